@@ -1,0 +1,43 @@
+#pragma once
+// What the engine may do to the main window, and nothing more. The numbers of
+// both boards live in the cell captions and the scores in the score labels:
+// the engine reads them back from here rather than keeping a copy.
+
+#include <string>
+
+#include "core/game_state.h"
+
+namespace ravlo {
+
+enum class CellColour : Byte { green, red };
+
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+
+    // Captions of Command1(cell) (player) and pccom(cell) (pc).
+    virtual std::string cell_caption(Side side, int cell) const = 0;
+    virtual void set_cell_caption(Side side, int cell, const std::string& text) = 0;
+    virtual void set_cell_colour(Side side, int cell, CellColour colour) = 0;
+    virtual void set_cell_bold(Side side, int cell, bool bold) = 0;
+
+    // The covers sign(cell) over the computer's board.
+    virtual void set_cover_colour(int cell, CellColour colour) = 0;
+    virtual void set_cover_visible(int cell, bool visible) = 0;
+
+    // The score labels getline(side).
+    virtual std::string score_caption(Side side) const = 0;
+    virtual void set_score_caption(Side side, const std::string& text) = 0;
+
+    // playerList / pcList.
+    virtual void append_to_list(Side side, const std::string& text) = 0;
+    virtual void clear_list(Side side) = 0;
+
+    // Frame1 / Frame2: the two names.
+    virtual void set_frame_caption(Side side, const std::string& text) = 0;
+
+    // The computer's closing remark; returns once the player has acknowledged it.
+    virtual void show_taunt(const std::string& title, const std::string& text) = 0;
+};
+
+}  // namespace ravlo

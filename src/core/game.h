@@ -1,0 +1,31 @@
+#pragma once
+// One game table: the state, the window it is shown on and the source of chance.
+// The computer's turn lives in a layer above this one; its owner hooks it in.
+
+#include <functional>
+
+#include "core/board_view.h"
+#include "core/game_state.h"
+#include "core/random_source.h"
+
+namespace ravlo {
+
+class Game {
+public:
+    Game(BoardView& view, RandomSource& random) : view(view), random(random) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The computer's turn, run after each call of the player unless the board is magic.
+    void set_pc_move(std::function<void()> pc_move) { pc_move_ = std::move(pc_move); }
+    void pc_move() { if (pc_move_) pc_move_(); }
+
+    GameState state;
+    BoardView& view;
+    RandomSource& random;
+
+private:
+    std::function<void()> pc_move_;
+};
+
+}  // namespace ravlo

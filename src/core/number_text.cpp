@@ -1,0 +1,28 @@
+#include "core/number_text.h"
+
+namespace ravlo {
+
+int read_number(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    constexpr int kCap = 1'000'000'000;
+    int value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value < kCap) value = value * 10 + (text[i] - '0');
+    }
+    if (value > kCap) value = kCap;
+    return negative ? -value : value;
+}
+
+std::string number_text(int value)
+{
+    return std::to_string(value);
+}
+
+}  // namespace ravlo
