@@ -1,0 +1,32 @@
+#pragma once
+// The hand-entry dialog "亂數": the player lays out 1..25 by hand.
+
+#include <QDialog>
+
+#include <functional>
+
+namespace ravlo {
+
+class Engine;
+
+class UserNum : public QDialog {
+    Q_OBJECT
+public:
+    // How a showing ended.
+    enum class Outcome { started, back, closed };
+
+    // `pc_starts` is asked at the start button, as the new-game dialog's choice stands then.
+    UserNum(Engine& engine, std::function<bool()> pc_starts, QWidget* parent = nullptr);
+    ~UserNum() override;
+
+    // One modal showing: activation (an empty board), then the player's input,
+    // until the start button (game started), the back button (the caller shows
+    // the new-game dialog again) or the close box.
+    Outcome run();
+
+private:
+    struct Private;
+    Private* d;
+};
+
+}  // namespace ravlo

@@ -1,0 +1,10 @@
+#pragma once
+// The program's icon, for every window and the dialogs' pictures.
+
+#include <QIcon>
+
+namespace ravlo {
+
+QIcon app_icon();
+
+}  // namespace ravlo
