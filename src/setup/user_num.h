@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 namespace ravlo {
 
@@ -25,8 +26,13 @@ public:
     Outcome run();
 
 private:
+    // Mouse-downs on the dialog's own background: the right button undoes.
+    void mousePressEvent(QMouseEvent* event) override;
+    // Escape does not close the entry: only the close box, back and start end it.
+    void keyPressEvent(QKeyEvent* event) override;
+
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
 };
 
 }  // namespace ravlo

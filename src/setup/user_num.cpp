@@ -1,0 +1,154 @@
+#include "setup/user_num.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <array>
+#include <string>
+
+#include "setup/engine.h"
+#include "setup/hand_entry.h"
+#include "setup/hand_placed_start.h"
+#include "ui/app_icon.h"
+#include "ui/colour_button.h"
+#include "ui/modal_loop.h"
+#include "ui/twips.h"
+
+namespace ravlo {
+namespace {
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(twips_rect(left, 2640, 975, 375));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+struct UserNum::Private final : HandEntryView {
+    Private(UserNum* dialog, Engine& engine, std::function<bool()> pc_starts)
+        : dialog(dialog), engine(engine), pc_starts(std::move(pc_starts))
+    {
+    }
+
+    std::string decide_caption(int cell) const override { return decide[cell]->text().toStdString(); }
+    void set_decide_caption(int cell, const std::string& text) override
+    {
+        decide[cell]->setText(QString::fromStdString(text));
+    }
+    void set_decide_colour(int cell, CellColour colour) override { decide[cell]->set_fill(cell_qcolor(colour)); }
+    void set_start_enabled(bool enabled) override { start->setEnabled(enabled); }
+
+    void build();
+    void start_game();
+    void go_back();
+
+    UserNum* dialog;
+    Engine& engine;
+    std::function<bool()> pc_starts;
+    std::array<ColourButton*, kCells> decide{};
+    QPushButton* back = nullptr;
+    QPushButton* reast_num = nullptr;
+    QPushButton* start = nullptr;
+    HandEntry entry{*this};
+    Outcome outcome = Outcome::closed;
+};
+
+void UserNum::Private::build()
+{
+    dialog->setObjectName(QStringLiteral("user_num"));
+    dialog->setWindowTitle(QStringLiteral("亂數"));
+    // A small tool window: close box only, and no place in the task bar.
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowIcon(app_icon());
+    dialog->setFixedSize(px(3105), px(3090));
+    dialog->move(px(5445), px(3270));
+    // The border colour of an active window is the 3D face colour on the classic
+    // desktop; the palette's button face is the nearest thing every style has.
+    dialog->setBackgroundRole(QPalette::Button);
+    dialog->setAutoFillBackground(true);
+
+    auto* label = new QLabel(QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"), dialog);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(twips_rect(240, 120, 2235, 660));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+
+    for (int i = 0; i < kCells; ++i) {
+        auto* cell = new ColourButton(dialog);
+        cell->setObjectName(QStringLiteral("decide(%1)").arg(i));
+        cell->setGeometry(twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
+        QObject::connect(cell, &ColourButton::mouse_down, dialog, [this, i](Qt::MouseButton button) {
+            if (button == Qt::LeftButton) entry.place_number(i);
+            else if (button == Qt::RightButton) entry.undo_last_number();
+        });
+        decide[i] = cell;
+    }
+
+    back = make_button(dialog, "back", QStringLiteral("上一步"), 120);
+    reast_num = make_button(dialog, "reast_num", QStringLiteral("重新再填"), 1080);
+    start = make_button(dialog, "start", QStringLiteral("開始遊戲"), 2040);
+    start->setEnabled(false);
+    QObject::connect(back, &QPushButton::clicked, dialog, [this] { go_back(); });
+    QObject::connect(reast_num, &QPushButton::clicked, dialog, [this] { entry.reset_hand_entry(); });
+    QObject::connect(start, &QPushButton::clicked, dialog, [this] { start_game(); });
+}
+
+void UserNum::Private::start_game()
+{
+    std::array<std::string, kCells> captions;
+    for (int i = 0; i < kCells; ++i) captions[i] = decide_caption(i);
+    place_hand_numbers(engine.game, captions);
+    outcome = Outcome::started;
+    dialog->hide();
+    start_hand_placed_game(engine, pc_starts && pc_starts());
+}
+
+void UserNum::Private::go_back()
+{
+    // The new-game dialog is shown again by the start that opened us, once our
+    // loop has ended: one level of waiting per use, never a deeper stack.
+    start->setEnabled(false);
+    outcome = Outcome::back;
+    dialog->hide();
+}
+
+UserNum::UserNum(Engine& engine, std::function<bool()> pc_starts, QWidget* parent)
+    : QDialog(parent), d(std::make_unique<Private>(this, engine, std::move(pc_starts)))
+{
+    d->build();
+}
+
+UserNum::~UserNum() = default;
+
+UserNum::Outcome UserNum::run()
+{
+    d->outcome = Outcome::closed;
+    d->entry.reset_hand_entry();
+    run_modal(this);
+    return d->outcome;
+}
+
+void UserNum::mousePressEvent(QMouseEvent* event)
+{
+    // Presses that a label or a disabled button passed on are not the background's.
+    const bool on_background = childAt(event->position().toPoint()) == nullptr;
+    if (on_background && event->button() == Qt::RightButton) d->entry.undo_last_number();
+    event->accept();
+}
+
+void UserNum::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace ravlo

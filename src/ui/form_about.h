@@ -1,0 +1,15 @@
+#pragma once
+// The about window: name and version, a credit box, two notes, and a hint at the
+// two hidden modes with a small magic square beside it.
+
+#include <QDialog>
+
+namespace ravlo {
+
+class FormAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormAbout(QWidget* parent = nullptr);
+};
+
+}  // namespace ravlo

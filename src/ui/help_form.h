@@ -1,0 +1,14 @@
+#pragma once
+// The help window: the rules of the game and the six cases of the computer's remarks.
+
+#include <QDialog>
+
+namespace ravlo {
+
+class HelpForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpForm(QWidget* parent = nullptr);
+};
+
+}  // namespace ravlo
