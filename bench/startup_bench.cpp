@@ -1,0 +1,170 @@
+// Spawn-to-first-paint of two programs, started in turn in the same run.
+// Each program prints "first_paint_ns <n> maxrss_kb <n>" (CLOCK_MONOTONIC) on
+// its first paint and exits; the time is taken here just before fork.
+//
+// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] EMPTY RAVLO
+// Prints, for each program, a line
+//   startup <label> <empty|ravlo> ms <median> <min> <max> rss_kb <median> <min> <max>
+// and then "startup <label> ratio <ravlo/empty median>" and
+// "startup <label> rss_diff_kb <ravlo - empty median>".
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTimeoutMs = 30'000;
+
+long long monotonic_ns()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
+}
+
+struct Sample {
+    double ms;
+    long rss_kb;
+};
+
+// Starts the program, waits for its report and its end. Nothing on failure.
+std::optional<Sample> run_once(const char* program)
+{
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    const long long spawned = monotonic_ns();
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    pollfd fd{out[0], POLLIN, 0};
+    bool timed_out = false;
+    for (;;) {
+        if (poll(&fd, 1, kTimeoutMs) <= 0) {
+            timed_out = true;
+            break;
+        }
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    if (timed_out) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    long long painted = 0;
+    long rss = 0;
+    const std::size_t at = text.find("first_paint_ns");
+    if (timed_out || at == std::string::npos ||
+        std::sscanf(text.c_str() + at, "first_paint_ns %lld maxrss_kb %ld", &painted, &rss) != 2) {
+        std::fprintf(stderr, "startup_bench: %s gave no first paint%s\n", program, timed_out ? " (timed out)" : "");
+        return std::nullopt;
+    }
+    return Sample{static_cast<double>(painted - spawned) / 1e6, rss};
+}
+
+template <typename T>
+double median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct Summary {
+    double ms_median, ms_min, ms_max;
+    double rss_median;
+    long rss_min, rss_max;
+};
+
+Summary summarise(const std::vector<Sample>& samples)
+{
+    std::vector<double> ms;
+    std::vector<long> rss;
+    for (const Sample& s : samples) {
+        ms.push_back(s.ms);
+        rss.push_back(s.rss_kb);
+    }
+    return {median(ms), *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
+            median(rss), *std::min_element(rss.begin(), rss.end()), *std::max_element(rss.begin(), rss.end())};
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] EMPTY RAVLO\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 20;
+    int warmup = 2;
+    std::string label = "default";
+    std::vector<const char*> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--runs" || arg == "--warmup" || arg == "--label") && i + 1 < argc) {
+            const char* value = argv[++i];
+            if (arg == "--runs") runs = std::atoi(value);
+            else if (arg == "--warmup") warmup = std::atoi(value);
+            else label = value;
+        } else if (arg.rfind("--", 0) == 0) {
+            return usage();
+        } else {
+            programs.push_back(argv[i]);
+        }
+    }
+    if (programs.size() != 2 || runs < 1 || warmup < 0) return usage();
+
+    const char* names[2] = {"empty", "ravlo"};
+    std::vector<Sample> samples[2];
+    // Warm-up starts fill the font and file caches; they are not counted.
+    for (int i = 0; i < warmup; ++i) {
+        for (const char* program : programs) {
+            if (!run_once(program)) return 1;
+        }
+    }
+    // Interleaved, and the order flips every run, so drift hits both alike.
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = (i % 2 == 0) ? k : 1 - k;
+            const std::optional<Sample> sample = run_once(programs[which]);
+            if (!sample) return 1;
+            samples[which].push_back(*sample);
+        }
+    }
+
+    Summary summary[2];
+    for (int which = 0; which < 2; ++which) {
+        summary[which] = summarise(samples[which]);
+        const Summary& s = summary[which];
+        std::printf("startup %s %s ms %.2f %.2f %.2f rss_kb %.0f %ld %ld\n", label.c_str(), names[which],
+                    s.ms_median, s.ms_min, s.ms_max, s.rss_median, s.rss_min, s.rss_max);
+    }
+    std::printf("startup %s runs %d\n", label.c_str(), runs);
+    std::printf("startup %s ratio %.2f\n", label.c_str(), summary[1].ms_median / summary[0].ms_median);
+    std::printf("startup %s rss_diff_kb %.0f\n", label.c_str(), summary[1].rss_median - summary[0].rss_median);
+    return 0;
+}

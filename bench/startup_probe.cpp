@@ -1,0 +1,35 @@
+// The game's start-up as the game does it, timed to the first paint of the
+// main window with the new-game dialog shown over it.
+
+#include <QWidget>
+
+#include "first_paint_probe.h"
+#include "ui/start_up.h"
+
+namespace {
+
+bool new_game_dialog_visible()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == u"FormNewgame" && window->isVisible()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    FirstPaintProbe app(argc, argv);
+    ravlo::prepare_application(app);
+    // Both windows must be on screen: Form1 painted while the dialog shows, and the dialog itself.
+    bool main_window_painted = false;
+    bool dialog_painted = false;
+    app.on_paint = [&](QWidget* painted) {
+        if (painted->objectName() == u"Form1" && new_game_dialog_visible()) main_window_painted = true;
+        if (painted->objectName() == u"FormNewgame" && painted->isVisible()) dialog_painted = true;
+        return main_window_painted && dialog_painted;
+    };
+    ravlo::Main();
+    return app.exec();
+}
