@@ -11,13 +11,14 @@ int read_number(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
-    constexpr int kCap = 1'000'000'000;
-    int value = 0;
+    // Saturate rather than overflow: a label can hold any text.
+    constexpr long long kCap = 1'000'000'000;
+    long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         if (value < kCap) value = value * 10 + (text[i] - '0');
     }
     if (value > kCap) value = kCap;
-    return negative ? -value : value;
+    return static_cast<int>(negative ? -value : value);
 }
 
 std::string number_text(int value)
