@@ -18,6 +18,7 @@ void MemoryBoardView::deal_in_order(Side side)
 double ScriptedRandomSource::draw()
 {
     ++draws;
+    trace += 'd';
     if (draws_.empty()) return fallback;
     const double r = draws_.front();
     draws_.pop_front();

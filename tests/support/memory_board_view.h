@@ -77,11 +77,13 @@ public:
     // A draw that maps to `index` under random_index_below(n).
     static double pick(int index, int n) { return (index + 0.5) / n; }
 
-    void reseed() override { ++reseeds; }
+    void reseed() override { ++reseeds; trace += 'R'; }
     double draw() override;
 
     int reseeds = 0;
     int draws = 0;
+    // 'R' for each reseed and 'd' for each draw, in the order they happened.
+    std::string trace;
     double fallback = 0.0;
 
 private:
