@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds the bench preset and runs every benchmark: the engine, start-up and
+# memory (offscreen, and under Xvfb when it is installed) and one exchange on
+# screen; prints one markdown table with the machine it ran on.
+#
+# usage: bench/run.sh [--runs N] [--games N] [--no-build]
+#   --runs N    starts of each program per platform (default 20, at least 20 for the table)
+#   --games N   whole games played through the windows (default 100)
+#   --no-build  use build/bench as it is
+# Raw output is kept in build/bench/results/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=20
+games=100
+build=1
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --games) games=$2; shift 2 ;;
+    --no-build) build=0; shift ;;
+    *) sed -n '6,10p' "$0" >&2; exit 2 ;;
+  esac
+done
+
+if [[ $build -eq 1 ]]; then
+  scripts/ensure-deps.sh test
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench -j "$(nproc)" >/dev/null
+fi
+bin=build/bench/bench
+out=build/bench/results
+mkdir -p "$out"
+for program in engine_bench startup_bench empty_window startup_probe exchange_bench; do
+  [[ -x $bin/$program ]] || { echo "missing $bin/$program: build the bench preset first" >&2; exit 1; }
+done
+
+# Qt wants a private runtime directory; keep its warning out of the timings.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+xvfb_pid=
+cleanup() {
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+echo "engine ..." >&2
+"$bin/engine_bench" --benchmark_repetitions=5 --benchmark_out="$out/engine.json" \
+  --benchmark_out_format=json >"$out/engine.txt" 2>&1
+
+echo "start-up offscreen ..." >&2
+QT_QPA_PLATFORM=offscreen "$bin/startup_bench" --runs "$runs" --label offscreen \
+  "$bin/empty_window" "$bin/startup_probe" >"$out/startup.txt" 2>"$out/startup.log"
+
+if command -v Xvfb >/dev/null; then
+  # One server for the whole run; -noreset spares every start a server reset.
+  display=90
+  while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+  Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$out/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
+  echo "start-up Xvfb :$display ..." >&2
+  DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/startup_bench" --runs "$runs" --label xvfb \
+    "$bin/empty_window" "$bin/startup_probe" >>"$out/startup.txt" 2>>"$out/startup.log"
+  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+fi
+
+echo "exchange on screen ..." >&2
+QT_QPA_PLATFORM=offscreen "$bin/exchange_bench" --games "$games" >"$out/exchange.txt" 2>"$out/exchange.log"
+
+# ---- the table ----
+# engine.json flattened to "name<TAB>real_time<TAB>games/s", one line per repetition and per aggregate.
+awk -F': ' '
+  /"name":/ { if (name != "") print name "\t" t "\t" g; name = $2; gsub(/[",]/, "", name); t = ""; g = "" }
+  /"real_time":/ { t = $2; sub(/,$/, "", t) }
+  /"games\/s":/ { g = $2; sub(/,$/, "", g) }
+  END { if (name != "") print name "\t" t "\t" g }' "$out/engine.json" >"$out/engine.tsv"
+engine_row() {  # name label target unit(ns|us|rate) [lt|ge threshold, on the median in ns or /s]
+  awk -F'\t' -v name="$1" -v label="$2" -v target="$3" -v unit="$4" -v op="${5:-}" -v limit="${6:-0}" '
+    { v = (unit == "rate" ? $3 : $2) + 0 }
+    $1 == name { if (n++ == 0 || v < lo) lo = v; if (n == 1 || v > hi) hi = v }
+    $1 == name "_median" { med = v }
+    END {
+      met = op == "lt" ? (med < limit ? "yes" : "**no**") : op == "ge" ? (med >= limit ? "yes" : "**no**") : ""
+      f = "%.0f"; u = " ns"
+      if (unit == "rate") u = "/s"
+      if (unit == "us") { med /= 1000; lo /= 1000; hi /= 1000; f = "%.2f"; u = " µs" }
+      printf "| %s | " f "%s (" f "–" f ") | %s | %s |\n", label, med, u, lo, hi, target, met
+    }' "$out/engine.tsv"
+}
+startup_field() {  # label program field-index
+  awk -v label="$1" -v prog="$2" -v k="$3" '$1 == "startup" && $2 == label && $3 == prog { print $k }' "$out/startup.txt"
+}
+startup_rows() {  # label title
+  local label=$1 title=$2
+  grep -q "^startup $label ratio" "$out/startup.txt" || return 0
+  for prog in empty ravlo; do
+    local name=$([[ $prog == empty ]] && echo "empty QWidget" || echo ravlo)
+    printf '| start-up %s: %s, spawn to first paint | %s ms (%s–%s) | | |\n' "$title" "$name" \
+      "$(startup_field "$label" $prog 5)" "$(startup_field "$label" $prog 6)" "$(startup_field "$label" $prog 7)"
+  done
+  awk -v l="$label" -v title="$title" '$2 == l && $3 == "ratio" {
+    printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.6 | %s |\n", title, $4, ($4 <= 1.6 ? "yes" : "**no**") }' "$out/startup.txt"
+}
+rss_mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+
+qt_version=$(qtpaths6 --qt-version 2>/dev/null || echo unknown)
+model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+cat <<EOF
+
+Machine: $(nproc) cores, ${model:-unknown CPU}, Qt $qt_version, $(date -u +%Y-%m-%d). Start-up: $runs starts of each program per platform, interleaved; exchange: $games games.
+
+| measure | median (min–max) | target | met |
+|---|---|---|---|
+EOF
+engine_row BM_Exchange "**engine: one exchange** (pick, reply, both judgings)" "< 1 µs" ns lt 1000
+engine_row BM_Game "engine: one game, deal to taunt" "" us
+engine_row BM_Game "**engine: games per second**" "≥ 50,000" rate ge 50000
+engine_row BM_ShuffleBoards "engine: shuffle_boards" "" ns
+for turn in 1 2 5; do engine_row "BM_PcMove/turn:$turn" "engine: pc_move at turn $turn" "" ns; done
+startup_rows offscreen offscreen
+startup_rows xvfb "Xvfb"
+for prog in empty ravlo; do
+  printf '| peak RSS after first paint (offscreen): %s | %s MiB (%s–%s) | | |\n' \
+    "$([[ $prog == empty ]] && echo "empty QWidget" || echo ravlo)" \
+    "$(rss_mib "$(startup_field offscreen $prog 9)")" "$(rss_mib "$(startup_field offscreen $prog 10)")" \
+    "$(rss_mib "$(startup_field offscreen $prog 11)")"
+done
+awk '$2 == "offscreen" && $3 == "rss_diff_kb" {
+  printf "| **peak RSS: ravlo − empty** | **%+.1f MiB** | ≤ +12 MiB | %s |\n", $4 / 1024, ($4 <= 12 * 1024 ? "yes" : "**no**") }' "$out/startup.txt"
+awk '$1 == "exchange" {
+  for (i = 2; i < NF; i += 2) v[$i] = $(i + 1)
+  met = (v["mean_us"] <= 1000 && v["p99_us"] <= 3000) ? "yes" : "**no**"
+  # Flat: the last call of a game within a quarter (or 0.1 ms) of the first.
+  d = v["last_us"] - v["first_us"]; if (d < 0) d = -d
+  flat = (d <= 0.25 * v["first_us"] || d <= 100) ? "yes" : "**no**"
+  printf "| **one exchange on screen: mean / p50 / p99 / max** | **%.0f / %.0f / %.0f / %.0f µs** | mean ≤ 1000, p99 ≤ 3000 µs | %s |\n", v["mean_us"], v["p50_us"], v["p99_us"], v["max_us"], met
+  printf "| one exchange on screen: first / last call of a game (means) | %.0f / %.0f µs | flat | %s |\n", v["first_us"], v["last_us"], flat
+  printf "| one exchange on screen: very first of the run (cold) | %.0f µs | | |\n", v["cold_us"]
+  printf "| one exchange on screen: deciding press, taunt shown and answered (left out above) | %.0f µs | | |\n", v["ending_us"]
+  printf "| one exchange on screen: exchanges timed / games | %d / %d | | |\n", v["exchanges"], v["games"]
+}' "$out/exchange.txt"
