@@ -1,0 +1,211 @@
+// The help and about windows: fixed frames, exact texts and places, and
+// controls that do nothing when used.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "ui/colour_button.h"
+#include "ui/form_about.h"
+#include "ui/help_form.h"
+#include "ui/modal_loop.h"
+
+using namespace ravlo;
+
+namespace {
+
+struct Expected {
+    const char* name;
+    QString text;
+    QRect place;
+};
+
+void check_frame(QDialog& window, const QString& name, const QString& caption, QSize client)
+{
+    QCOMPARE(window.objectName(), name);
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.minimumSize(), client);
+    QCOMPARE(window.maximumSize(), client);
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!window.windowIcon().isNull());
+
+    auto* image = window.findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(image);
+    QCOMPARE(image->geometry(), QRect(16, 16, 32, 32));
+    QCOMPARE(image->pixmap().size(), QSize(32, 32));
+}
+
+void check_labels(QDialog& window, std::initializer_list<Expected> labels)
+{
+    for (const Expected& e : labels) {
+        auto* label = window.findChild<QLabel*>(QLatin1String(e.name));
+        QVERIFY2(label, e.name);
+        QCOMPARE(label->text(), e.text);
+        QCOMPARE(label->geometry(), e.place);
+    }
+}
+
+// Everything a user could see change in the about window.
+QStringList snapshot(FormAbout& about)
+{
+    QStringList state;
+    for (QWidget* child : about.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(child)) text = label->text();
+        if (auto* button = qobject_cast<QPushButton*>(child)) text = button->text();
+        if (auto* box = qobject_cast<QTextEdit*>(child)) text = box->toPlainText();
+        state << QStringLiteral("%1|%2|%3|%4").arg(child->objectName(), text).arg(child->isVisible()).arg(child->isEnabled());
+    }
+    state << QStringLiteral("visible %1").arg(about.isVisible());
+    return state;
+}
+
+}  // namespace
+
+class HelpAboutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void help_window();
+    void about_window();
+    void about_magic_square();
+    void about_controls_change_nothing();
+    void windows_open_modally_and_close();
+};
+
+void HelpAboutTest::help_window()
+{
+    HelpForm help;
+    check_frame(help, QStringLiteral("HelpForm"), QStringLiteral("說明主題"), QSize(312, 124));
+    check_labels(help, {
+        {"Label1", QStringLiteral("在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。"), QRect(56, 16, 241, 65)},
+        {"Label3", QStringLiteral("電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏"), QRect(56, 88, 233, 33)},
+    });
+    QVERIFY(help.findChild<QLabel*>(QStringLiteral("Label1"))->wordWrap());
+}
+
+void HelpAboutTest::about_window()
+{
+    FormAbout about;
+    check_frame(about, QStringLiteral("FormAbout"), QStringLiteral("關於   Ravlo V1.00.exe"), QSize(399, 153));
+    check_labels(about, {
+        {"Label2", QStringLiteral("Ravlo V 1.01.exe"), QRect(56, 24, 121, 17)},
+        {"Label1", QStringLiteral("本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會\"如有神助\""), QRect(24, 96, 265, 41)},
+        {"Label7", QStringLiteral("但請不要把本程式用在不當用途"), QRect(48, 72, 177, 17)},
+        {"Label8", QStringLiteral("本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我"), QRect(16, 56, 337, 17)},
+    });
+    QVERIFY(about.findChild<QLabel*>(QStringLiteral("Label8"))->alignment() & Qt::AlignHCenter);
+
+    auto* credit = about.findChild<QTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(credit);
+    QCOMPARE(credit->geometry(), QRect(160, 16, 225, 33));
+    QCOMPARE(credit->toolTip(), QStringLiteral("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
+    QVERIFY(credit->isReadOnly());
+    QVERIFY(credit->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(credit->document()->blockCount() >= 3);
+    for (QTextBlock block = credit->document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(!block.text().isEmpty());
+        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    // The circle lies past the right edge: it is never seen.
+    auto* shape = about.findChild<QLabel*>(QStringLiteral("Shape1"));
+    QVERIFY(shape);
+    QCOMPARE(shape->geometry(), QRect(448, 16, 9, 9));
+    QVERIFY(shape->x() >= about.width());
+
+    // Where they overlap, the controls listed first lie in front.
+    const QWidgetList children = [&] {
+        QWidgetList list;
+        for (QObject* child : about.children()) {
+            if (auto* widget = qobject_cast<QWidget*>(child)) list << widget;
+        }
+        return list;
+    }();
+    auto depth = [&](const char* name) {
+        return children.indexOf(about.findChild<QWidget*>(QLatin1String(name)));
+    };
+    QVERIFY(depth("Command1(0)") > depth("Text1"));
+    QVERIFY(depth("Text1") > depth("Label2"));
+    QVERIFY(depth("Image1") > depth("Label1"));
+    QVERIFY(depth("Label7") > depth("Label8"));
+}
+
+void HelpAboutTest::about_magic_square()
+{
+    FormAbout about;
+    const char* captions[9] = {"8", "1", "6", "3", "5", "7", "4", "9", "2"};
+    int rows[3] = {};
+    int columns[3] = {};
+    for (int k = 0; k < 9; ++k) {
+        auto* button = about.findChild<ColourButton*>(QStringLiteral("Command1(%1)").arg(k));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QLatin1String(captions[k]));
+        QCOMPARE(button->geometry(), QRect(312 + 24 * (k % 3), 72 + 24 * (k / 3), 25, 25));
+        QCOMPARE(button->fill(), QColor(0, 255, 0));
+        rows[k / 3] += button->text().toInt();
+        columns[k % 3] += button->text().toInt();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(rows[i], 15);
+        QCOMPARE(columns[i], 15);
+    }
+}
+
+void HelpAboutTest::about_controls_change_nothing()
+{
+    FormAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QStringList before = snapshot(about);
+    const int windows_before = QApplication::topLevelWidgets().size();
+
+    for (int k = 0; k < 9; ++k) {
+        auto* button = about.findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(k));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::RightButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Return);
+    }
+    auto* credit = about.findChild<QTextEdit*>(QStringLiteral("Text1"));
+    credit->setFocus();
+    QTest::mouseClick(credit->viewport(), Qt::LeftButton);
+    QTest::keyClicks(credit, QStringLiteral("typed"));
+    QTest::keyClick(credit, Qt::Key_Backspace);
+    QTest::keyClick(credit, Qt::Key_Delete);
+    QTest::keyClick(credit, Qt::Key_Return);
+    QTest::keyClick(credit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(credit, Qt::Key_X, Qt::ControlModifier);
+
+    QCOMPARE(snapshot(about), before);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows_before);
+}
+
+void HelpAboutTest::windows_open_modally_and_close()
+{
+    QWidget owner;
+    owner.show();
+    HelpForm help(&owner);
+    FormAbout about(&owner);
+    for (QDialog* window : {static_cast<QDialog*>(&help), static_cast<QDialog*>(&about)}) {
+        bool was_modal = false;
+        QWidget* active_modal = nullptr;
+        QTimer::singleShot(0, window, [&] {
+            was_modal = window->isModal() || window->windowModality() != Qt::NonModal;
+            active_modal = QApplication::activeModalWidget();
+            window->close();
+        });
+        run_modal(window);
+        QVERIFY(was_modal);
+        QCOMPARE(active_modal, window);
+        QVERIFY(window->isHidden());
+    }
+}
+
+QTEST_MAIN(HelpAboutTest)
+#include "help_about_test.moc"
