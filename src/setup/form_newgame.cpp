@@ -1,0 +1,199 @@
+#include "setup/form_newgame.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShowEvent>
+
+#include "core/number_text.h"
+#include "setup/engine.h"
+#include "setup/reset_boards.h"
+#include "ui/app_icon.h"
+#include "ui/game_fonts.h"
+#include "ui/twips.h"
+
+namespace ravlo {
+namespace {
+
+// The client area with the panel folded away, and open.
+const QSize kFoldedSize(px(2745), px(1860));
+const QSize kOpenSize(px(4545), px(2560));
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& where, const QString& tip = QString())
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(where);
+    if (!tip.isEmpty()) widget->setToolTip(tip);
+    return widget;
+}
+
+// The two labels that are spaced out with blanks were laid out for a face whose
+// blank is a quarter of a Chinese character, not half of one as in the Ming face.
+QFont narrow_blank_font(const QFont& base)
+{
+    QFont narrow = base;
+    const QFontMetrics metrics(base);
+    const int wanted = metrics.horizontalAdvance(QChar(0x5F97)) / 4;
+    narrow.setWordSpacing(wanted - metrics.horizontalAdvance(QLatin1Char(' ')));
+    return narrow;
+}
+
+}  // namespace
+
+FormNewgame::FormNewgame(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
+{
+    setObjectName(QStringLiteral("FormNewgame"));
+    setWindowTitle(QStringLiteral("新遊戲"));
+    setWindowIcon(app_icon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(window_font());
+    build();
+    restore_design_values();
+    move(px(2850), px(2925));
+}
+
+FormNewgame::~FormNewgame() = default;
+
+void FormNewgame::build()
+{
+    auto* image = place(new QLabel(this), "Image1", twips_rect(240, 120, 480, 480));
+    image->setPixmap(app_icon().pixmap(32, 32));
+    place(new QLabel(QStringLiteral("歡迎來到Ravlo遊戲"), this), "Label1", twips_rect(840, 240, 1695, 255));
+    place(new QLabel(QStringLiteral("請輸入您的大名:"), this), "Label2", twips_rect(120, 720, 1455, 255));
+    p_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
+                    QStringLiteral("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
+    auto* label3 = place(new QLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this),
+                         "Label3", twips_rect(120, 1080, 1575, 255));
+    label3->setFont(narrow_blank_font(font()));
+    pc_name_ = place(new QLineEdit(this), "pc_name", twips_rect(1440, 1080, 1215, 270),
+                     QStringLiteral("當然是打你仇人的名字"));
+    start_game_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
+                        twips_rect(120, 1440, 1575, 375), QStringLiteral("開始遊戲"));
+    showform_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
+                      QStringLiteral("進階選項"));
+    // Only the name boxes start on Enter; no button is the dialog's default.
+    start_game_->setAutoDefault(false);
+    showform_->setAutoDefault(false);
+
+    auto* frame3 = place(new QGroupBox(QStringLiteral("勝利條件"), this), "Frame3", twips_rect(120, 1920, 2535, 615));
+    auto* label4 = place(new QLabel(QStringLiteral("得到") + QString(17, QLatin1Char(' ')) + QStringLiteral("條勝利"), frame3),
+                         "Label4", twips_rect(360, 240, 1815, 255));
+    label4->setFont(narrow_blank_font(font()));
+    hscroll1_ = place(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(840, 2160, 735, 255));
+    hscroll1_->setRange(1, 5);
+    hscroll1_->setPageStep(1);
+    hscroll1_->setFocusPolicy(Qt::NoFocus);
+    // The number sits over the middle of the scroll bar, between its arrows.
+    winline_txt_ = place(new QLineEdit(this), "winline_txt", twips_rect(1080, 2160, 255, 270));
+    winline_txt_->setEnabled(false);
+    winline_txt_->setTextMargins(0, 0, 0, 0);
+    QPalette grey = winline_txt_->palette();
+    grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    winline_txt_->setPalette(grey);
+
+    const QString order_tip = QStringLiteral("Ravlo的先後順序");
+    place(new QGroupBox(QStringLiteral("先後順序"), this), "Frame2", twips_rect(2880, 120, 1575, 1095), order_tip);
+    you_start_ = place(new QRadioButton(QStringLiteral("你先開始"), this), "you_start",
+                       twips_rect(3240, 480, 1095, 255), order_tip);
+    pc_start_ = place(new QRadioButton(QStringLiteral("電腦開始"), this), "pc_start",
+                      twips_rect(3240, 720, 1095, 375), order_tip);
+
+    const QString decide_tip = QStringLiteral("你要如何決定1~25的數字排列方式");
+    auto* frame1 = place(new QGroupBox(QStringLiteral("數字順序"), this), "Frame1",
+                         twips_rect(2880, 1440, 1575, 1095), decide_tip);
+    pc_decide_ = place(new QRadioButton(QStringLiteral("亂數決定"), frame1), "pc_decide",
+                       twips_rect(360, 360, 1095, 255), decide_tip);
+    player_decide_ = place(new QRadioButton(QStringLiteral("自行輸入"), frame1), "player_decide",
+                           twips_rect(360, 600, 1095, 375), decide_tip);
+
+    connect(hscroll1_, &QScrollBar::valueChanged, this,
+            [this](int value) { winline_txt_->setText(QString::fromStdString(number_text(value + 2))); });
+    connect(start_game_, &QPushButton::clicked, this, &FormNewgame::start);
+    connect(showform_, &QPushButton::clicked, this, &FormNewgame::toggle_panel);
+    p_name_->installEventFilter(this);
+    pc_name_->installEventFilter(this);
+}
+
+void FormNewgame::restore_design_values()
+{
+    p_name_->setText(QStringLiteral("Player"));
+    pc_name_->setText(QStringLiteral("Computer"));
+    pc_start_->setChecked(true);
+    pc_decide_->setChecked(true);
+    hscroll1_->setValue(3);
+    winline_txt_->setText(QStringLiteral("5"));
+    showform_->setText(QStringLiteral("進階>>"));
+    showform_->setProperty("tag", QString());
+    resize_for_panel(false);
+}
+
+void FormNewgame::activate()
+{
+    hscroll1_->setValue(read_number(winline_txt_->text().toStdString()) - 2);
+    reset_boards(engine_.game, ResetCaller::dialog_activation);
+    set_panel(false);
+}
+
+void FormNewgame::resize_for_panel(bool open)
+{
+    setFixedSize(open ? kOpenSize : kFoldedSize);
+}
+
+void FormNewgame::set_panel(bool open)
+{
+    showform_->setText(open ? QStringLiteral("進階<<") : QStringLiteral("進階>>"));
+    resize_for_panel(open);
+    showform_->setProperty("tag", open ? QStringLiteral("H") : QStringLiteral("S"));
+}
+
+void FormNewgame::toggle_panel()
+{
+    const QString tag = showform_->property("tag").toString();
+    if (tag == QLatin1String("S")) {
+        set_panel(true);
+    } else if (tag == QLatin1String("H")) {
+        set_panel(false);
+    }
+}
+
+void FormNewgame::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Coming back from another application is no new showing.
+    if (!event->spontaneous()) activate();
+}
+
+void FormNewgame::closeEvent(QCloseEvent* event)
+{
+    // The object stays alive for the handlers still waiting on it; only its values start afresh.
+    event->accept();
+    restore_design_values();
+}
+
+void FormNewgame::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the dialog and Enter presses no default button:
+    // the dialog ends only by a start or by its close box.
+    QWidget::keyPressEvent(event);
+}
+
+bool FormNewgame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == p_name_ || watched == pc_name_)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            start();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ravlo

@@ -1,0 +1,52 @@
+#pragma once
+// The main window: both boards, the covers over the computer's board, the
+// scores, the lists of called numbers, and the menus "遊戲(G)" and "說明(H)".
+// It owns the engine of the run; the controls are its board view.
+
+#include <QMainWindow>
+
+#include "core/random_source.h"
+#include "setup/engine.h"
+#include "ui/qt_board_view.h"
+
+class QAction;
+
+namespace ravlo {
+
+class FormNewgame;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Engine& engine() { return engine_; }
+    const BoardControls& controls() const { return view_.controls(); }
+
+    // The new-game dialog, built on first use and kept for the whole run.
+    FormNewgame& new_game_dialog();
+
+    // "新的一局": reset, then the new-game dialog modally; returns once it is hidden or closed.
+    void new_game();
+    // "重新開始": the same player's board again against a reshuffled computer (nothing before a deal).
+    void restart();
+    // "說明主題" and "關於...": the help and about windows, modally.
+    void show_help();
+    void show_about();
+
+protected:
+    // Closing the main window ends the program; if ending returns (tests), the window stays.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_board();
+    void build_menus();
+
+    QtBoardView view_;
+    ClockRandomSource random_;
+    Engine engine_{view_, random_};
+    FormNewgame* new_game_dialog_ = nullptr;
+};
+
+}  // namespace ravlo

@@ -1,0 +1,23 @@
+#pragma once
+// The game's fonts, resolved once: everything is set in the Ming face that the
+// Traditional-Chinese texts were laid out for.
+
+#include <QFont>
+#include <QString>
+
+namespace ravlo {
+
+// The family name the windows ask for; prepare_application() maps it to an installed Ming font.
+QString ming_family();
+
+// Makes ming_family() resolve to the installed Ming font. Idempotent.
+void install_ming_substitution();
+
+// Windows, buttons and frames: Ming 9 pt.
+const QFont& window_font();
+// Score labels and the ":" between them: Ming 9 pt bold.
+const QFont& label_font();
+// The lists of called numbers: Ming 8.25 pt.
+const QFont& list_font();
+
+}  // namespace ravlo

@@ -1,0 +1,95 @@
+#include "ui/qt_board_view.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/cell_button.h"
+#include "ui/colour_button.h"
+#include "ui/name_frame.h"
+
+namespace ravlo {
+namespace {
+
+int index(Side side) { return static_cast<int>(side); }
+
+QString from_utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+CellButton* QtBoardView::cell(Side side, int cell) const
+{
+    return side == Side::player ? controls_.player_cells[cell] : controls_.pc_cells[cell];
+}
+
+std::string QtBoardView::cell_caption(Side side, int index) const
+{
+    return cell(side, index)->text().toStdString();
+}
+
+void QtBoardView::set_cell_caption(Side side, int index, const std::string& text)
+{
+    cell(side, index)->setText(from_utf8(text));
+}
+
+void QtBoardView::set_cell_colour(Side side, int index, CellColour colour)
+{
+    cell(side, index)->set_colour(cell_qcolor(colour));
+}
+
+void QtBoardView::set_cell_bold(Side side, int index, bool bold)
+{
+    cell(side, index)->set_bold(bold);
+}
+
+void QtBoardView::set_cover_colour(int index, CellColour colour)
+{
+    controls_.covers[index]->set_colour(cell_qcolor(colour));
+}
+
+void QtBoardView::set_cover_visible(int index, bool visible)
+{
+    controls_.covers[index]->setVisible(visible);
+}
+
+std::string QtBoardView::score_caption(Side side) const
+{
+    return controls_.scores[index(side)]->text().toStdString();
+}
+
+void QtBoardView::set_score_caption(Side side, const std::string& text)
+{
+    controls_.scores[index(side)]->setText(from_utf8(text));
+}
+
+void QtBoardView::append_to_list(Side side, const std::string& text)
+{
+    controls_.lists[index(side)]->addItem(from_utf8(text));
+}
+
+void QtBoardView::clear_list(Side side)
+{
+    QListWidget* list = controls_.lists[index(side)];
+    if (list->count() > 0) list->clear();
+}
+
+void QtBoardView::set_frame_caption(Side side, const std::string& text)
+{
+    controls_.frames[index(side)]->set_name(from_utf8(text));
+}
+
+void QtBoardView::show_taunt(const std::string& title, const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, from_utf8(title), from_utf8(text), QMessageBox::NoButton,
+                    controls_.window);
+    box.setObjectName(QStringLiteral("taunt"));
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(QStringLiteral("確定"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+}  // namespace ravlo

@@ -1,0 +1,54 @@
+#pragma once
+// The engine's board view on the real controls of the main window.
+
+#include <array>
+
+#include "core/board_view.h"
+
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace ravlo {
+
+class CellButton;
+class NameFrame;
+
+// The controls that carry the game, filled in by the window that owns them.
+struct BoardControls {
+    std::array<CellButton*, kCells> player_cells{};  // Command1(k)
+    std::array<CellButton*, kCells> pc_cells{};      // pccom(k)
+    std::array<CellButton*, kCells> covers{};        // sign(k)
+    std::array<QLabel*, 2> scores{};                 // getline(side)
+    std::array<QListWidget*, 2> lists{};             // playerList, pcList
+    std::array<NameFrame*, 2> frames{};              // Frame1, Frame2
+    QWidget* window = nullptr;                       // owner of the taunt boxes
+};
+
+class QtBoardView final : public BoardView {
+public:
+    // Texts cross as UTF-8; the controls must outlive the view's use.
+    void attach(const BoardControls& controls) { controls_ = controls; }
+    const BoardControls& controls() const { return controls_; }
+
+    std::string cell_caption(Side side, int cell) const override;
+    void set_cell_caption(Side side, int cell, const std::string& text) override;
+    void set_cell_colour(Side side, int cell, CellColour colour) override;
+    void set_cell_bold(Side side, int cell, bool bold) override;
+    void set_cover_colour(int cell, CellColour colour) override;
+    void set_cover_visible(int cell, bool visible) override;
+    std::string score_caption(Side side) const override;
+    void set_score_caption(Side side, const std::string& text) override;
+    void append_to_list(Side side, const std::string& text) override;
+    void clear_list(Side side) override;
+    void set_frame_caption(Side side, const std::string& text) override;
+    // A modal box with no icon, the title, the text and one button "確定".
+    void show_taunt(const std::string& title, const std::string& text) override;
+
+private:
+    CellButton* cell(Side side, int cell) const;
+
+    BoardControls controls_;
+};
+
+}  // namespace ravlo
