@@ -24,7 +24,12 @@ int random_index_below(RandomSource& random, int n)
     return index < n ? index : n - 1;
 }
 
-ClockRandomSource::ClockRandomSource()
+std::uint64_t ClockRandomSource::steady_ticks()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+ClockRandomSource::ClockRandomSource(Ticks ticks) : ticks_(ticks)
 {
     std::random_device device;
     salt_ = (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -33,8 +38,7 @@ ClockRandomSource::ClockRandomSource()
 
 void ClockRandomSource::reseed()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t ticks = ticks_();
     std::uint64_t mix = salt_ ^ (++reseeds_ * 0xD1B54A32D192ED03ULL);
     state_ = splitmix64(mix) ^ ticks;
 }

@@ -22,11 +22,17 @@ int random_index_below(RandomSource& random, int n);
 // a counter, so that two reseeds within one clock tick still give unrelated sequences.
 class ClockRandomSource final : public RandomSource {
 public:
-    ClockRandomSource();
+    // Where a reseed reads the time; the steady clock unless a test stops it.
+    using Ticks = std::uint64_t (*)();
+    static std::uint64_t steady_ticks();
+
+    ClockRandomSource() : ClockRandomSource(steady_ticks) {}
+    explicit ClockRandomSource(Ticks ticks);
     void reseed() override;
     double draw() override;
 
 private:
+    Ticks ticks_;
     std::uint64_t salt_;
     std::uint64_t reseeds_ = 0;
     std::uint64_t state_ = 0;
