@@ -14,6 +14,7 @@
 #include "setup/engine.h"
 #include "setup/reset_boards.h"
 #include "ui/app_icon.h"
+#include "ui/fitted_label.h"
 #include "ui/game_fonts.h"
 #include "ui/twips.h"
 
@@ -31,17 +32,6 @@ Widget* place(Widget* widget, const char* name, const QRect& where, const QStrin
     widget->setGeometry(where);
     if (!tip.isEmpty()) widget->setToolTip(tip);
     return widget;
-}
-
-// The two labels that are spaced out with blanks were laid out for a face whose
-// blank is a quarter of a Chinese character, not half of one as in the Ming face.
-QFont narrow_blank_font(const QFont& base)
-{
-    QFont narrow = base;
-    const QFontMetrics metrics(base);
-    const int wanted = metrics.horizontalAdvance(QChar(0x5F97)) / 4;
-    narrow.setWordSpacing(wanted - metrics.horizontalAdvance(QLatin1Char(' ')));
-    return narrow;
 }
 
 }  // namespace
@@ -66,12 +56,15 @@ void FormNewgame::build()
     auto* image = place(new QLabel(this), "Image1", twips_rect(240, 120, 480, 480));
     image->setPixmap(app_icon().pixmap(32, 32));
     place(new QLabel(QStringLiteral("歡迎來到Ravlo遊戲"), this), "Label1", twips_rect(840, 240, 1695, 255));
-    place(new QLabel(QStringLiteral("請輸入您的大名:"), this), "Label2", twips_rect(120, 720, 1455, 255));
+    // The name boxes lie over the ends of their labels: fit the labels' texts beside them.
+    const int beside_name_box = px(1440 - 120);
+    place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2", twips_rect(120, 720, 1455, 255))
+        ->set_fit_width(beside_name_box);
     p_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
                     QStringLiteral("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
-    auto* label3 = place(new QLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this),
-                         "Label3", twips_rect(120, 1080, 1575, 255));
-    label3->setFont(narrow_blank_font(font()));
+    place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
+          twips_rect(120, 1080, 1575, 255))
+        ->set_fit_width(beside_name_box);
     pc_name_ = place(new QLineEdit(this), "pc_name", twips_rect(1440, 1080, 1215, 270),
                      QStringLiteral("當然是打你仇人的名字"));
     start_game_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
@@ -83,9 +76,8 @@ void FormNewgame::build()
     showform_->setAutoDefault(false);
 
     auto* frame3 = place(new QGroupBox(QStringLiteral("勝利條件"), this), "Frame3", twips_rect(120, 1920, 2535, 615));
-    auto* label4 = place(new QLabel(QStringLiteral("得到") + QString(17, QLatin1Char(' ')) + QStringLiteral("條勝利"), frame3),
+    place(new FittedLabel(QStringLiteral("得到") + QString(17, QLatin1Char(' ')) + QStringLiteral("條勝利"), frame3),
                          "Label4", twips_rect(360, 240, 1815, 255));
-    label4->setFont(narrow_blank_font(font()));
     hscroll1_ = place(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(840, 2160, 735, 255));
     hscroll1_->setRange(1, 5);
     hscroll1_->setPageStep(1);

@@ -1,0 +1,119 @@
+#pragma once
+// Finding the game's controls by name and pressing them the way a user does:
+// through the window, so that modality and focus apply as on a desktop.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <string>
+#include <vector>
+
+#include "modal_driver.h"
+#include "setup/form_newgame.h"
+#include "ui/cell_button.h"
+#include "ui/form1.h"
+#include "ui/name_frame.h"
+
+namespace ravlo::testing {
+
+template <typename T>
+T* named(QObject* parent, const QString& name)
+{
+    T* found = parent->findChild<T*>(name);
+    if (!found) qFatal("no control named %s", qUtf8Printable(name));
+    return found;
+}
+template <typename T>
+T* named(QObject* parent, const char* name)
+{
+    return named<T>(parent, QString::fromUtf8(name));
+}
+
+inline CellButton* cell(QObject* form, const char* array, int index)
+{
+    return named<CellButton>(form, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+}
+
+// Makes `window` the active window, as a window manager does when the dialog
+// in front of it goes away. (The headless platform leaves the focus on the
+// hidden dialog, and qWaitForWindowActive() counts a dialog as its parent.)
+inline bool make_active(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// A press and release of `button` in the middle of `widget`, delivered to its window.
+inline void press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mousePress(window, button, Qt::NoModifier, at);
+    QTest::mouseRelease(window, button, Qt::NoModifier, at);
+}
+
+// A left click on a button, delivered to its window.
+inline void click(QWidget* widget) { press(widget, Qt::LeftButton); }
+
+inline void key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->window()->windowHandle(), key, modifiers);
+}
+
+inline std::vector<std::string> items(QListWidget* list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+}
+
+inline std::vector<std::string> captions(QObject* form, const char* array)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < kCells; ++i) texts.push_back(cell(form, array, i)->text().toStdString());
+    return texts;
+}
+
+// True when the captions are "1".."25" in some order.
+inline bool is_dealt(const std::vector<std::string>& texts)
+{
+    std::vector<bool> seen(26, false);
+    for (const std::string& text : texts) {
+        const int n = QString::fromStdString(text).toInt();
+        if (n < 1 || n > 25 || seen[n] || std::to_string(n) != text) return false;
+        seen[n] = true;
+    }
+    return texts.size() == 25;
+}
+
+inline int count_crossed(const GameState& state, Side side)
+{
+    int count = 0;
+    for (int i = 0; i < kCells; ++i) count += state.crossed_at(i, side);
+    return count;
+}
+
+// Opens the new-game dialog from the menu, lets `setup` change its controls,
+// then presses "開始遊戲". Returns once the dialog is hidden.
+inline void start_game(Form1& form, std::function<void(QWidget*)> setup = {})
+{
+    when_modal("FormNewgame", [setup](QWidget* dialog) {
+        if (setup) setup(dialog);
+        click(named<QWidget>(dialog, "start_game"));
+    });
+    form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+}
+
+// Replaces the text of a name box the way a user would: select all, type.
+inline void type_name(QWidget* dialog, const char* box, const QString& text)
+{
+    auto* edit = named<QLineEdit>(dialog, box);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace ravlo::testing
