@@ -12,7 +12,8 @@
 #include "setup/hand_entry.h"
 #include "setup/hand_placed_start.h"
 #include "ui/app_icon.h"
-#include "ui/colour_button.h"
+#include "ui/cell_button.h"
+#include "ui/cell_colours.h"
 #include "ui/modal_loop.h"
 #include "ui/twips.h"
 
@@ -41,7 +42,7 @@ struct UserNum::Private final : HandEntryView {
     {
         decide[cell]->setText(QString::fromStdString(text));
     }
-    void set_decide_colour(int cell, CellColour colour) override { decide[cell]->set_fill(cell_qcolor(colour)); }
+    void set_decide_colour(int cell, CellColour colour) override { decide[cell]->set_colour(cell_qcolor(colour)); }
     void set_start_enabled(bool enabled) override { start->setEnabled(enabled); }
 
     void build();
@@ -51,7 +52,7 @@ struct UserNum::Private final : HandEntryView {
     UserNum* dialog;
     Engine& engine;
     std::function<bool()> pc_starts;
-    std::array<ColourButton*, kCells> decide{};
+    std::array<CellButton*, kCells> decide{};
     QPushButton* back = nullptr;
     QPushButton* reast_num = nullptr;
     QPushButton* start = nullptr;
@@ -80,10 +81,11 @@ void UserNum::Private::build()
     label->setWordWrap(true);
 
     for (int i = 0; i < kCells; ++i) {
-        auto* cell = new ColourButton(dialog);
+        auto* cell = new CellButton(dialog);
+        cell->set_pickable(true);
         cell->setObjectName(QStringLiteral("decide(%1)").arg(i));
         cell->setGeometry(twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
-        QObject::connect(cell, &ColourButton::mouse_down, dialog, [this, i](Qt::MouseButton button) {
+        QObject::connect(cell, &CellButton::pressed_with, dialog, [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton) entry.place_number(i);
             else if (button == Qt::RightButton) entry.undo_last_number();
         });

@@ -61,8 +61,9 @@ void CellButton::mousePressEvent(QMouseEvent* event)
 
 void CellButton::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-// The second press of a double click already came as a press of its own.
-void CellButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+// Widgets get no press for the second press of a double click, only this event:
+// it is that press.
+void CellButton::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void CellButton::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QTextEdit>
 
-#include "ui/colour_button.h"
+#include "ui/cell_button.h"
 #include "ui/fixed_window.h"
 
 namespace ravlo {
@@ -47,7 +47,7 @@ void add_magic_square(QWidget* window)
 {
     static const char* const captions[9] = {"8", "1", "6", "3", "5", "7", "4", "9", "2"};
     for (int k = 0; k < 9; ++k) {
-        auto* button = new ColourButton(window);
+        auto* button = new CellButton(window);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(k));
         button->setText(QLatin1String(captions[k]));
         button->setGeometry(twips_rect(4680 + 360 * (k % 3), 1080 + 360 * (k / 3), 375, 375));

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "ui/cell_button.h"
-#include "ui/colour_button.h"
+#include "ui/cell_colours.h"
 #include "ui/name_frame.h"
 
 namespace ravlo {

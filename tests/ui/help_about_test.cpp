@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "ui/colour_button.h"
+#include "ui/cell_button.h"
 #include "ui/form_about.h"
 #include "ui/help_form.h"
 #include "ui/modal_loop.h"
@@ -142,11 +142,11 @@ void HelpAboutTest::about_magic_square()
     int rows[3] = {};
     int columns[3] = {};
     for (int k = 0; k < 9; ++k) {
-        auto* button = about.findChild<ColourButton*>(QStringLiteral("Command1(%1)").arg(k));
+        auto* button = about.findChild<CellButton*>(QStringLiteral("Command1(%1)").arg(k));
         QVERIFY(button);
         QCOMPARE(button->text(), QLatin1String(captions[k]));
         QCOMPARE(button->geometry(), QRect(312 + 24 * (k % 3), 72 + 24 * (k / 3), 25, 25));
-        QCOMPARE(button->fill(), QColor(0, 255, 0));
+        QCOMPARE(button->colour(), QColor(0, 255, 0));
         rows[k / 3] += button->text().toInt();
         columns[k % 3] += button->text().toInt();
     }

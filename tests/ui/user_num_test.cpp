@@ -20,7 +20,7 @@
 #include "setup/reset_boards.h"
 #include "setup/user_num.h"
 #include "support/memory_board_view.h"
-#include "ui/colour_button.h"
+#include "ui/cell_button.h"
 
 using namespace ravlo;
 using ravlo::testing::MemoryBoardView;
@@ -56,7 +56,7 @@ struct Table {
     bool pc_starts = false;
     UserNum dialog{engine, [this] { return pc_starts; }};
 
-    ColourButton* decide(int i) { return dialog.findChild<ColourButton*>(QStringLiteral("decide(%1)").arg(i)); }
+    CellButton* decide(int i) { return dialog.findChild<CellButton*>(QStringLiteral("decide(%1)").arg(i)); }
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
     int player_crossed() const
     {
@@ -118,7 +118,7 @@ bool colours_follow_captions(Table& t)
 {
     for (int i = 0; i < kCells; ++i) {
         const CellColour expected = t.decide(i)->text().isEmpty() ? CellColour::green : CellColour::red;
-        if (t.decide(i)->fill() != cell_qcolor(expected)) return false;
+        if (t.decide(i)->colour() != (expected == CellColour::red ? QColor(255, 10, 10) : QColor(0, 255, 0))) return false;
     }
     return true;
 }
@@ -131,6 +131,8 @@ private Q_SLOTS:
     void window_and_controls();
     void presses_data();
     void presses();
+    void double_presses_data();
+    void double_presses();
     void full_board_and_undo();
     void start_data();
     void start();
@@ -167,7 +169,7 @@ void UserNumTest::window_and_controls()
         QVERIFY(t.decide(i));
         QCOMPARE(t.decide(i)->geometry(), QRect(48 + 24 * (i % 5), 48 + 24 * (i / 5), 25, 25));
         QVERIFY(t.decide(i)->text().isEmpty());
-        QCOMPARE(t.decide(i)->fill(), QColor(0, 255, 0));
+        QCOMPARE(t.decide(i)->colour(), QColor(0, 255, 0));
     }
     const struct {
         const char* name;
@@ -223,9 +225,39 @@ void UserNumTest::presses()
         QVERIFY(!t.button("start")->isEnabled());
         QTest::mousePress(t.decide(next_cell), Qt::LeftButton);
         QCOMPARE(t.decide(next_cell)->text(), next_number);
-        QCOMPARE(t.decide(next_cell)->fill(), QColor(255, 10, 10));
+        QCOMPARE(t.decide(next_cell)->colour(), QColor(255, 10, 10));
     });
     QCOMPARE(outcome, UserNum::Outcome::closed);
+}
+
+void UserNumTest::double_presses_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QPoint>("at");  // in the dialog
+    QTest::addColumn<int>("mouse");
+    QTest::addColumn<QString>("filled");
+
+    QTest::newRow("right on the background") << "L0 L1 L2" << QPoint(190, 100) << int(Qt::RightButton) << "0:1";
+    QTest::newRow("right on a cell") << "L0 L1 L2" << QPoint(60, 108) << int(Qt::RightButton) << "0:1";
+    QTest::newRow("left on an empty cell") << "L0" << QPoint(60, 108) << int(Qt::LeftButton) << "0:1 10:2";
+    QTest::newRow("left on the background") << "L0" << QPoint(190, 100) << int(Qt::LeftButton) << "0:1";
+}
+
+// A double click through the window, as the desktop delivers it: each of its
+// two presses acts once, and the double-click event itself adds nothing.
+void UserNumTest::double_presses()
+{
+    QFETCH(QString, script);
+    QFETCH(QPoint, at);
+    QFETCH(int, mouse);
+    QFETCH(QString, filled);
+
+    Table t;
+    t.run([&] {
+        play(t, script);
+        QTest::mouseDClick(t.dialog.windowHandle(), Qt::MouseButton(mouse), {}, at);
+        QCOMPARE(filled_cells(t), filled);
+    });
 }
 
 void UserNumTest::full_board_and_undo()
@@ -246,7 +278,7 @@ void UserNumTest::full_board_and_undo()
         QTest::mousePress(&t.dialog, Qt::RightButton, {}, QPoint(5, 100));
         for (int i : {22, 23, 24}) {
             QVERIFY(t.decide(i)->text().isEmpty());
-            QCOMPARE(t.decide(i)->fill(), QColor(0, 255, 0));
+            QCOMPARE(t.decide(i)->colour(), QColor(0, 255, 0));
         }
         QCOMPARE(t.decide(21)->text(), QStringLiteral("22"));
         QCOMPARE(t.decide(0)->text(), QStringLiteral("1"));
