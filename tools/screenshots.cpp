@@ -1,11 +1,13 @@
 // Renders the main window and the new-game dialog in their typical states to PNG
 // files, offscreen: before a game, mid-game, after a game, the dialog folded and
-// unfolded, and one of the computer's remarks.
+// unfolded, and one of the computer's remarks; then the hand-entry dialog half
+// full, the help window and the about window.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -13,7 +15,10 @@
 
 #include "core/crossing.h"
 #include "setup/form_newgame.h"
+#include "setup/user_num.h"
 #include "ui/form1.h"
+#include "ui/form_about.h"
+#include "ui/help_form.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -42,6 +47,41 @@ void answer_taunt_when_shown()
         save(box, "taunt");
         box->buttons().constFirst()->click();
     });
+}
+
+// A left press on a hand-entry cell, as the mouse would make it.
+void press_cell(QWidget* entry, int cell)
+{
+    auto* button = entry->findChild<QWidget*>(QStringLiteral("decide(%1)").arg(cell));
+    const QPointF at = button->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+}
+
+// The hand-entry dialog with 1..12 placed, then the help and the about window.
+void save_other_windows(ravlo::Form1& form1)
+{
+    ravlo::UserNum entry(form1.engine(), [] { return false; }, &form1);
+    QTimer::singleShot(0, &entry, [&entry] {
+        for (int cell : {12, 7, 17, 11, 13, 0, 4, 20, 24, 6, 8, 16}) press_cell(&entry, cell);
+        QApplication::processEvents();
+        save(&entry, "user_num_half");
+        entry.close();
+    });
+    entry.run();
+
+    ravlo::HelpForm help(&form1);
+    help.show();
+    QApplication::processEvents();
+    save(&help, "help_form");
+    help.hide();
+
+    ravlo::FormAbout about(&form1);
+    about.show();
+    QApplication::processEvents();
+    save(&about, "form_about");
+    about.hide();
 }
 
 }  // namespace
@@ -87,5 +127,7 @@ int main(int argc, char* argv[])
     for (int cell = 0; cell < ravlo::kCells; ++cell) ravlo::player_pick(engine.game, cell);
     QApplication::processEvents();
     save(&form1, "main_after_game");
+
+    save_other_windows(form1);
     return 0;
 }
