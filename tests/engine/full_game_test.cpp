@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <set>
@@ -46,13 +47,11 @@ protected:
             ASSERT_TRUE(holds_one_to_25(view, side));
         }
         // A number is crossed on both boards at once.
+        std::array<int, kCells + 1> pc_cell_of{};
+        for (int j = 0; j < kCells; ++j) pc_cell_of[read_number(view.board(Side::pc)[j].caption)] = j;
         for (int i = 0; i < kCells; ++i) {
-            const std::string& number = view.board(Side::player)[i].caption;
-            for (int j = 0; j < kCells; ++j) {
-                if (view.board(Side::pc)[j].caption == number) {
-                    ASSERT_EQ(state.crossed_at(i, Side::player), state.crossed_at(j, Side::pc)) << "number " << number;
-                }
-            }
+            const int number = read_number(view.board(Side::player)[i].caption);
+            ASSERT_EQ(state.crossed_at(i, Side::player), state.crossed_at(pc_cell_of[number], Side::pc)) << "number " << number;
         }
         const int crossed = static_cast<int>(std::count(state.crossed.begin(), state.crossed.begin() + kCells, 1));
         ASSERT_EQ(crossed, static_cast<int>(view.list(Side::player).size() + view.list(Side::pc).size()));

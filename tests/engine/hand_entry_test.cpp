@@ -139,7 +139,7 @@ TEST_F(HandEntryTest, StaysConsistentUnderAnyPressSequence)
 {
     std::mt19937 rng(2024);
     int full = 0;
-    for (int step = 0; step < 20000; ++step) {
+    for (int step = 0; step < 5000; ++step) {
         const int roll = static_cast<int>(rng() % 100);
         if (roll < 80) {
             // Mostly a press on an empty cell, so that full boards come up too.

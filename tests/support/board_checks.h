@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/number_text.h"
@@ -30,13 +31,14 @@ inline void set_crossed(GameState& state, Side side, std::initializer_list<int> 
 // The board's captions are "1".."25", each exactly once, in any order.
 inline ::testing::AssertionResult holds_one_to_25(const MemoryBoardView& view, Side side)
 {
-    std::multiset<std::string> seen;
-    for (const MemoryCell& cell : view.board(side)) seen.insert(cell.caption);
-    for (int n = 1; n <= kCells; ++n) {
-        if (seen.count(number_text(n)) != 1) {
-            return ::testing::AssertionFailure()
-                << "\"" << n << "\" appears " << seen.count(number_text(n)) << " times";
+    std::array<int, kCells + 1> seen{};
+    for (int i = 0; i < kCells; ++i) {
+        const std::string& caption = view.board(side)[i].caption;
+        const int n = read_number(caption);
+        if (n < 1 || n > kCells || caption != number_text(n)) {
+            return ::testing::AssertionFailure() << "cell " << i << " holds \"" << caption << "\"";
         }
+        if (++seen[n] > 1) return ::testing::AssertionFailure() << "\"" << n << "\" appears twice";
     }
     return ::testing::AssertionSuccess();
 }
