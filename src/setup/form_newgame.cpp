@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include <limits>
+
 #include "core/number_text.h"
 #include "setup/engine.h"
 #include "setup/reset_boards.h"
@@ -21,9 +23,10 @@
 namespace ravlo {
 namespace {
 
-// The client area with the panel folded away, and open.
+// The client area with the panel folded away, and open (2560 twips high, rounded up
+// so that the frames' lower edges stay inside).
 const QSize kFoldedSize(px(2745), px(1860));
-const QSize kOpenSize(px(4545), px(2560));
+const QSize kOpenSize(px(4545), px(2560 + 14));
 
 template <typename Widget>
 Widget* place(Widget* widget, const char* name, const QRect& where, const QString& tip = QString())
@@ -109,8 +112,11 @@ void FormNewgame::build()
             [this](int value) { winline_txt_->setText(QString::fromStdString(number_text(value + 2))); });
     connect(start_game_, &QPushButton::clicked, this, &FormNewgame::start);
     connect(showform_, &QPushButton::clicked, this, &FormNewgame::toggle_panel);
-    p_name_->installEventFilter(this);
-    pc_name_->installEventFilter(this);
+    for (QLineEdit* name : {p_name_, pc_name_}) {
+        // A name may be of any length; it reaches the main window unchanged.
+        name->setMaxLength(std::numeric_limits<int>::max());
+        name->installEventFilter(this);
+    }
 }
 
 void FormNewgame::restore_design_values()

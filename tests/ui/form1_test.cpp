@@ -93,7 +93,11 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepare_application(*qobject_cast<QApplication*>(qApp)); }
+    void initTestCase()
+    {
+        quiet_headless_platform_warnings();
+        prepare_application(*qobject_cast<QApplication*>(qApp));
+    }
     void cleanup()
     {
         set_program_end({});

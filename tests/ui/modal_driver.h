@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,6 +61,16 @@ inline QWidget* innermost_modal()
     return modal && modal->isVisible() ? modal : nullptr;
 }
 
+// Hides every modal window, innermost first, so that their loops end.
+inline void hide_all_modals()
+{
+    for (int guard = 0; guard < 100; ++guard) {
+        QWidget* modal = innermost_modal();
+        if (!modal) return;
+        modal->hide();
+    }
+}
+
 namespace detail {
 
 struct ModalStep {
@@ -83,6 +94,8 @@ inline void poll(std::shared_ptr<ModalStep> step)
         if (modal && step->matches(modal)) {
             --waiting_steps();
             step->action(modal);
+            // A failed check inside the action must not leave the test waiting forever.
+            if (QTest::currentTestFailed()) hide_all_modals();
             return;
         }
         if (step->deadline.hasExpired()) {

@@ -38,6 +38,17 @@ inline CellButton* cell(QObject* form, const char* array, int index)
     return named<CellButton>(form, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
 }
 
+// The headless platform warns about window-manager requests it cannot honour
+// (raise, size hints); they say nothing about the game, so keep them out of the log.
+inline void quiet_headless_platform_warnings()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+        if (previous) previous(type, context, message);
+    });
+}
+
 // Makes `window` the active window, as a window manager does when the dialog
 // in front of it goes away. (The headless platform leaves the focus on the
 // hidden dialog, and qWaitForWindowActive() counts a dialog as its parent.)
