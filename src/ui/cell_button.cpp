@@ -48,7 +48,7 @@ void CellButton::paintEvent(QPaintEvent*)
     painter.drawLine(1, bottom - 1, right - 1, bottom - 1);
     painter.drawLine(right - 1, 1, right - 1, bottom - 1);
     if (text().isEmpty()) return;
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(Qt::black);
     painter.setFont(font());
     painter.drawText(all.adjusted(1, 1, -2, -2), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

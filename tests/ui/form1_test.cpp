@@ -3,6 +3,7 @@
 // their shortcuts under a modal dialog, and ending the program.
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -106,6 +107,7 @@ private Q_SLOTS:
     }
 
     void start_up_shows_the_main_window_then_the_dialog();
+    void window_layout_and_stacking();
     void picks_with_any_mouse_button();
     void a_whole_game_ends_with_one_remark_and_frozen_boards();
     void restart_replays_the_same_board_and_needs_a_deal();
@@ -161,6 +163,52 @@ void Form1Test::start_up_shows_the_main_window_then_the_dialog()
     QCOMPARE(named<NameFrame>(form.get(), "Frame2")->name(), QStringLiteral("Computer"));
     QCOMPARE(score(*form, 0), QStringLiteral("0"));
     QCOMPARE(score(*form, 1), QStringLiteral("0"));
+}
+
+void Form1Test::window_layout_and_stacking()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* client = form.centralWidget();
+    QCOMPARE(client->size(), QSize(400, 198));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"Command1(0)", {24, 40, 25, 25}}, {"Command1(24)", {120, 136, 25, 25}}, {"pccom(6)", {272, 64, 25, 25}},
+        {"sign(6)", {272, 64, 25, 25}},    {"getline(0)", {168, 168, 25, 17}},    {"getline(1)", {200, 168, 25, 17}},
+        {"Label1", {192, 168, 9, 17}},     {"playerList", {168, 16, 25, 147}},    {"pcList", {200, 16, 25, 147}},
+        {"Frame1", {8, 8, 153, 177}},      {"Frame2", {232, 8, 153, 177}},
+    };
+    for (const Place& place : places) QCOMPARE(named<QWidget>(&form, place.name)->geometry(), place.rect);
+
+    // Covers in front of the computer's cells, cells in front of the frames (not inside them).
+    const auto front_at = [client](QWidget* widget) { return client->childAt(widget->geometry().center()); };
+    QCOMPARE(front_at(cell(&form, "sign", 6)), cell(&form, "sign", 6));
+    QCOMPARE(front_at(cell(&form, "Command1", 6)), cell(&form, "Command1", 6));
+    QCOMPARE(cell(&form, "Command1", 6)->parentWidget(), client);
+    cell(&form, "sign", 6)->hide();
+    QCOMPARE(front_at(cell(&form, "pccom", 6)), cell(&form, "pccom", 6));
+
+    // Creation look: covers "?", scores "0", names "player" and "Computer", cells green.
+    QCOMPARE(cell(&form, "sign", 0)->text(), QStringLiteral("?"));
+    QCOMPARE(cell(&form, "Command1", 0)->colour(), kGreen);
+    QCOMPARE(score(form, 0), QStringLiteral("0"));
+    QCOMPARE(named<NameFrame>(&form, "Frame1")->name(), QStringLiteral("player"));
+    QCOMPARE(named<NameFrame>(&form, "Frame2")->name(), QStringLiteral("Computer"));
+    auto* label = named<QLabel>(&form, "getline(0)");
+    QCOMPARE(label->font().pointSizeF(), 9.0);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QCOMPARE(named<QListWidget>(&form, "pcList")->font().pointSizeF(), 8.25);
+    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("AR PL UMing TW"));
 }
 
 void Form1Test::picks_with_any_mouse_button()
