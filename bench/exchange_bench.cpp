@@ -6,8 +6,12 @@
 //
 // usage: exchange_bench [--games N]   (run with QT_QPA_PLATFORM=offscreen)
 // Prints "exchange games <n> exchanges <n> mean_us <x> p50_us <x> p99_us <x>
-// max_us <x> first_us <x> last_us <x> cold_us <x> ending_us <x> press_us <x>",
-// press_us being the mean share of the press alone (the game's handler), before the paint.
+// max_us <x> first_us <x> last_us <x> cold_us <x> ending_us <x> press_us <x>
+// cpu_mean_us <x> cpu_p99_us <x>": first and last are the means of the first and
+// the last timed exchange of each game; the deciding press (it waits for the
+// taunt's OK) is left out and shown as ending_us; press_us is the press alone,
+// the game's own handler, before the paint; cpu_* is the CPU time of the thread
+// over press and paint, which other load on the machine disturbs far less.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -129,6 +135,13 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(rank, values.size() - 1)];
 }
 
+double thread_cpu_us()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 double mean(const std::vector<double>& values)
 {
     return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
@@ -153,7 +166,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     std::mt19937 rng(20261213);
-    std::vector<double> all_us, first_us, last_us, ending_us, press_us;
+    std::vector<double> all_us, first_us, last_us, ending_us, press_us, all_cpu_us;
     double cold_us = -1;
     for (int game = 0; game < games; ++game) {
         if (game > 0) {
@@ -169,12 +182,14 @@ int main(int argc, char** argv)
             const int called_before = board.player_list->count();
             const int taunts_before = taunts_answered;
 
+            const double cpu_before = thread_cpu_us();
             QElapsedTimer clock;
             clock.start();
             QTest::mousePress(cell, Qt::LeftButton);
             const qint64 pressed_ns = clock.nsecsElapsed();
             const QPixmap shot = board.window->grab();
             const double us = static_cast<double>(clock.nsecsElapsed()) / 1000.0;
+            const double cpu_us = thread_cpu_us() - cpu_before;
 
             QTest::mouseRelease(cell, Qt::LeftButton);
             QApplication::processEvents();
@@ -187,6 +202,7 @@ int main(int argc, char** argv)
             }
             game_us.push_back(us);
             press_us.push_back(static_cast<double>(pressed_ns) / 1000.0);
+            all_cpu_us.push_back(cpu_us);
         }
         if (game_us.empty()) continue;
         first_us.push_back(game_us.front());
@@ -195,10 +211,10 @@ int main(int argc, char** argv)
     }
     if (all_us.empty()) fail("no exchange was timed");
     std::printf("exchange games %d exchanges %zu mean_us %.1f p50_us %.1f p99_us %.1f max_us %.1f "
-                "first_us %.1f last_us %.1f cold_us %.1f ending_us %.1f press_us %.1f\n",
+                "first_us %.1f last_us %.1f cold_us %.1f ending_us %.1f press_us %.1f cpu_mean_us %.1f cpu_p99_us %.1f\n",
                 games, all_us.size(), mean(all_us), percentile(all_us, 0.5), percentile(all_us, 0.99),
                 *std::max_element(all_us.begin(), all_us.end()), mean(first_us), mean(last_us), cold_us,
-                mean(ending_us), mean(press_us));
+                mean(ending_us), mean(press_us), mean(all_cpu_us), percentile(all_cpu_us, 0.99));
     std::fflush(stdout);
     std::_Exit(0);
 }

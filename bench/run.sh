@@ -101,7 +101,9 @@ startup_rows() {  # label title
       "$(startup_field "$label" $prog 5)" "$(startup_field "$label" $prog 6)" "$(startup_field "$label" $prog 7)"
   done
   awk -v l="$label" -v title="$title" '$2 == l && $3 == "ratio" {
-    printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.6 | %s |\n", title, $4, ($4 <= 1.6 ? "yes" : "**no**") }' "$out/startup.txt"
+    printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.6 | %s |\n", title, $4, ($4 <= 1.6 ? "yes" : "**no**") }
+    $2 == l && $3 == "cpu_ratio" {
+    printf "| start-up %s: ratio of CPU time to first paint (steadier on a busy machine) | %s | | |\n", title, $4 }' "$out/startup.txt"
 }
 rss_mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
@@ -137,6 +139,8 @@ awk '$1 == "exchange" {
   flat = (d <= 0.25 * v["first_us"] || d <= 100) ? "yes" : "**no**"
   printf "| **one exchange on screen: mean / p50 / p99 / max** | **%.0f / %.0f / %.0f / %.0f µs** | mean ≤ 1000, p99 ≤ 3000 µs | %s |\n", v["mean_us"], v["p50_us"], v["p99_us"], v["max_us"], met
   printf "| one exchange on screen: first / last call of a game (means) | %.0f / %.0f µs | flat | %s |\n", v["first_us"], v["last_us"], flat
+  printf "| one exchange on screen: CPU time of the thread, mean / p99 (steadier on a busy machine) | %.0f / %.0f µs | | |\n", v["cpu_mean_us"], v["cpu_p99_us"]
+  printf "| one exchange on screen: the press alone (game logic), mean | %.0f µs | | |\n", v["press_us"]
   printf "| one exchange on screen: very first of the run (cold) | %.0f µs | | |\n", v["cold_us"]
   printf "| one exchange on screen: deciding press, taunt shown and answered (left out above) | %.0f µs | | |\n", v["ending_us"]
   printf "| one exchange on screen: exchanges timed / games | %d / %d | | |\n", v["exchanges"], v["games"]

@@ -4,12 +4,15 @@
 //
 // usage: startup_bench [--runs N] [--warmup N] [--label TEXT] EMPTY RAVLO
 // Prints, for each program, a line
-//   startup <label> <empty|ravlo> ms <median> <min> <max> rss_kb <median> <min> <max>
-// and then "startup <label> ratio <ravlo/empty median>" and
-// "startup <label> rss_diff_kb <ravlo - empty median>".
+//   startup <label> <empty|ravlo> ms <median> <min> <max> rss_kb <median> <min> <max> cpu_ms <median> <min> <max>
+// and then "startup <label> ratio <ravlo/empty median>", "startup <label> cpu_ratio <..>"
+// and "startup <label> rss_diff_kb <ravlo - empty median>". cpu_ms is the CPU time
+// the child used up to its exit right after the paint: on a shared machine it
+// varies far less than the wall time.
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,7 +39,13 @@ long long monotonic_ns()
 struct Sample {
     double ms;
     long rss_kb;
+    double cpu_ms;
 };
+
+double cpu_ms(const rusage& usage)
+{
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 // Starts the program, waits for its report and its end. Nothing on failure.
 std::optional<Sample> run_once(const char* program)
@@ -70,7 +79,8 @@ std::optional<Sample> run_once(const char* program)
     close(out[0]);
     if (timed_out) kill(pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
 
     long long painted = 0;
     long rss = 0;
@@ -80,7 +90,7 @@ std::optional<Sample> run_once(const char* program)
         std::fprintf(stderr, "startup_bench: %s gave no first paint%s\n", program, timed_out ? " (timed out)" : "");
         return std::nullopt;
     }
-    return Sample{static_cast<double>(painted - spawned) / 1e6, rss};
+    return Sample{static_cast<double>(painted - spawned) / 1e6, rss, cpu_ms(usage)};
 }
 
 template <typename T>
@@ -91,22 +101,31 @@ double median(std::vector<T> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+struct Spread {
+    double median, min, max;
+};
+
+template <typename T>
+Spread spread(const std::vector<T>& values)
+{
+    return {median(values), static_cast<double>(*std::min_element(values.begin(), values.end())),
+            static_cast<double>(*std::max_element(values.begin(), values.end()))};
+}
+
 struct Summary {
-    double ms_median, ms_min, ms_max;
-    double rss_median;
-    long rss_min, rss_max;
+    Spread ms, rss_kb, cpu_ms;
 };
 
 Summary summarise(const std::vector<Sample>& samples)
 {
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     std::vector<long> rss;
     for (const Sample& s : samples) {
         ms.push_back(s.ms);
         rss.push_back(s.rss_kb);
+        cpu.push_back(s.cpu_ms);
     }
-    return {median(ms), *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
-            median(rss), *std::min_element(rss.begin(), rss.end()), *std::max_element(rss.begin(), rss.end())};
+    return {spread(ms), spread(rss), spread(cpu)};
 }
 
 int usage()
@@ -160,11 +179,13 @@ int main(int argc, char** argv)
     for (int which = 0; which < 2; ++which) {
         summary[which] = summarise(samples[which]);
         const Summary& s = summary[which];
-        std::printf("startup %s %s ms %.2f %.2f %.2f rss_kb %.0f %ld %ld\n", label.c_str(), names[which],
-                    s.ms_median, s.ms_min, s.ms_max, s.rss_median, s.rss_min, s.rss_max);
+        std::printf("startup %s %s ms %.2f %.2f %.2f rss_kb %.0f %.0f %.0f cpu_ms %.1f %.1f %.1f\n", label.c_str(),
+                    names[which], s.ms.median, s.ms.min, s.ms.max, s.rss_kb.median, s.rss_kb.min, s.rss_kb.max,
+                    s.cpu_ms.median, s.cpu_ms.min, s.cpu_ms.max);
     }
     std::printf("startup %s runs %d\n", label.c_str(), runs);
-    std::printf("startup %s ratio %.2f\n", label.c_str(), summary[1].ms_median / summary[0].ms_median);
-    std::printf("startup %s rss_diff_kb %.0f\n", label.c_str(), summary[1].rss_median - summary[0].rss_median);
+    std::printf("startup %s ratio %.2f\n", label.c_str(), summary[1].ms.median / summary[0].ms.median);
+    std::printf("startup %s cpu_ratio %.2f\n", label.c_str(), summary[1].cpu_ms.median / summary[0].cpu_ms.median);
+    std::printf("startup %s rss_diff_kb %.0f\n", label.c_str(), summary[1].rss_kb.median - summary[0].rss_kb.median);
     return 0;
 }
