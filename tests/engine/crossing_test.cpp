@@ -100,11 +100,12 @@ TEST_F(Crossing, SecondPickOnTheSameCellChangesNothing)
 TEST_F(Crossing, PartnerIsTheFirstCellWithExactlyTheSameCaption)
 {
     // Look-alikes are not the number; of two exact copies the lower cell wins.
-    for (int i = 0; i < kCells; ++i) view.board(Side::pc)[i].caption = "x";
-    view.board(Side::pc)[0].caption = "05";
-    view.board(Side::pc)[3].caption = "5 ";
-    view.board(Side::pc)[7].caption = "5";
-    view.board(Side::pc)[9].caption = "5";
+    for (int i = 0; i < kCells; ++i) view.set_cell_caption(Side::pc, i, "x");
+    view.set_cell_caption(Side::pc, 0, "05");
+    view.set_cell_caption(Side::pc, 3, "5 ");
+    view.set_cell_caption(Side::pc, 7, "5");
+    view.set_cell_caption(Side::pc, 9, "5");
+    view.events.clear();
     player_pick(game, 4);
     const Events expected = {
         "colour P4 red", "bold P4 off", "colour C7 red", "bold C7 off", "cover 7 red", "list P+5", "pc_move",
