@@ -102,6 +102,8 @@ startup_rows() {  # label title
   done
   awk -v l="$label" -v title="$title" '$2 == l && $3 == "ratio" {
     printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.6 | %s |\n", title, $4, ($4 <= 1.6 ? "yes" : "**no**") }
+    $2 == l && $3 == "paired_ratio" {
+    printf "| start-up %s: median of the per-run ratios (each run starts both) | %s | | |\n", title, $4 }
     $2 == l && $3 == "cpu_ratio" {
     printf "| start-up %s: ratio of CPU time to first paint (steadier on a busy machine) | %s | | |\n", title, $4 }' "$out/startup.txt"
 }

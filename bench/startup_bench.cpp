@@ -5,8 +5,10 @@
 // usage: startup_bench [--runs N] [--warmup N] [--label TEXT] EMPTY RAVLO
 // Prints, for each program, a line
 //   startup <label> <empty|ravlo> ms <median> <min> <max> rss_kb <median> <min> <max> cpu_ms <median> <min> <max>
-// and then "startup <label> ratio <ravlo/empty median>", "startup <label> cpu_ratio <..>"
-// and "startup <label> rss_diff_kb <ravlo - empty median>". cpu_ms is the CPU time
+// and then "startup <label> ratio <ravlo/empty median>", "startup <label> paired_ratio <..>"
+// (the median of the ratios of the two starts of each run, which cancels slow
+// swings of the machine's load), "startup <label> cpu_ratio <..>" and
+// "startup <label> rss_diff_kb <ravlo - empty median>". cpu_ms is the CPU time
 // the child used up to its exit right after the paint: on a shared machine it
 // varies far less than the wall time.
 
@@ -185,6 +187,9 @@ int main(int argc, char** argv)
     }
     std::printf("startup %s runs %d\n", label.c_str(), runs);
     std::printf("startup %s ratio %.2f\n", label.c_str(), summary[1].ms.median / summary[0].ms.median);
+    std::vector<double> paired;
+    for (int i = 0; i < runs; ++i) paired.push_back(samples[1][i].ms / samples[0][i].ms);
+    std::printf("startup %s paired_ratio %.2f\n", label.c_str(), median(paired));
     std::printf("startup %s cpu_ratio %.2f\n", label.c_str(), summary[1].cpu_ms.median / summary[0].cpu_ms.median);
     std::printf("startup %s rss_diff_kb %.0f\n", label.c_str(), summary[1].rss_kb.median - summary[0].rss_kb.median);
     return 0;
