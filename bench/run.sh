@@ -4,7 +4,7 @@
 # screen; prints one markdown table with the machine it ran on.
 #
 # usage: bench/run.sh [--runs N] [--games N] [--no-build]
-#   --runs N    starts of each program per platform (default 20, at least 20 for the table)
+#   --runs N    starts of each program per platform (default 20)
 #   --games N   whole games played through the windows (default 100)
 #   --no-build  use build/bench as it is
 # Raw output is kept in build/bench/results/.
@@ -60,9 +60,13 @@ if command -v Xvfb >/dev/null; then
   Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
-  echo "start-up Xvfb :$display ..." >&2
-  DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/startup_bench" --runs "$runs" --label xvfb \
-    "$bin/empty_window" "$bin/startup_probe" >>"$out/startup.txt" 2>>"$out/startup.log"
+  if [[ -e /tmp/.X11-unix/X$display ]]; then
+    echo "start-up Xvfb :$display ..." >&2
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/startup_bench" --runs "$runs" --label xvfb \
+      "$bin/empty_window" "$bin/startup_probe" >>"$out/startup.txt" 2>>"$out/startup.log"
+  else
+    echo "Xvfb :$display did not start (see $out/xvfb.log); start-up under X left out" >&2
+  fi
   kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
 fi
 
