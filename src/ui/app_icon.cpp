@@ -14,7 +14,9 @@ QIcon app_icon()
     static const QIcon icon = [] {
         register_icon_resources();
         QIcon built;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        // Title bars and task switchers want small pictures; every size added
+        // here is decoded at start-up, and the 256 one alone costs milliseconds.
+        for (int size : {16, 24, 32, 48}) {
             built.addFile(QStringLiteral(":/icons/ravlo-%1.png").arg(size), QSize(size, size));
         }
         return built;

@@ -32,25 +32,32 @@ void CellButton::set_bold(bool bold)
 void CellButton::paintEvent(QPaintEvent*)
 {
     // A raised bevel in the button's own colour: white light edge top-left,
-    // black and dark grey shadow bottom-right.
+    // black and dark grey shadow bottom-right. One-pixel fills, not lines:
+    // stroking costs several times as much.
     QPainter painter(this);
-    const QRect all = rect();
-    painter.fillRect(all, colour_);
-    const int right = all.right();
-    const int bottom = all.bottom();
-    painter.setPen(Qt::white);
-    painter.drawLine(0, 0, right - 1, 0);
-    painter.drawLine(0, 0, 0, bottom - 1);
-    painter.setPen(Qt::black);
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(1, bottom - 1, right - 1, bottom - 1);
-    painter.drawLine(right - 1, 1, right - 1, bottom - 1);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(rect(), colour_);
+    painter.fillRect(0, 0, w - 1, 1, Qt::white);
+    painter.fillRect(0, 0, 1, h - 1, Qt::white);
+    painter.fillRect(0, h - 1, w, 1, Qt::black);
+    painter.fillRect(w - 1, 0, 1, h, Qt::black);
+    const QColor shadow(128, 128, 128);
+    painter.fillRect(1, h - 2, w - 2, 1, shadow);
+    painter.fillRect(w - 2, 1, 1, h - 2, shadow);
     if (text().isEmpty()) return;
     painter.setPen(Qt::black);
     painter.setFont(font());
-    painter.drawText(all.adjusted(1, 1, -2, -2), Qt::AlignCenter | Qt::TextSingleLine, text());
+    // The caption is laid out once per text and font, not at every paint.
+    if (caption_.text() != text() || caption_font_ != font()) {
+        caption_.setText(text());
+        caption_.setTextFormat(Qt::PlainText);
+        caption_.prepare(QTransform(), font());
+        caption_font_ = font();
+    }
+    const QPointF centre = QRectF(rect().adjusted(1, 1, -2, -2)).center();
+    const QSizeF size = caption_.size();
+    painter.drawStaticText(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), caption_);
 }
 
 void CellButton::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <QStaticText>
 
 namespace ravlo {
 
@@ -40,6 +41,9 @@ protected:
 private:
     QColor colour_;
     bool pickable_ = false;
+    // The caption as last laid out, and the font it was laid out in.
+    QStaticText caption_;
+    QFont caption_font_;
 };
 
 }  // namespace ravlo

@@ -16,6 +16,7 @@
 #include "ui/help_form.h"
 #include "ui/modal_loop.h"
 #include "ui/name_frame.h"
+#include "ui/number_delegate.h"
 #include "ui/program_end.h"
 #include "ui/twips.h"
 
@@ -61,6 +62,7 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
     list->setSortingEnabled(false);
     list->setFocusPolicy(Qt::NoFocus);
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setItemDelegate(new NumberDelegate(list));
     return list;
 }
 

@@ -1,0 +1,27 @@
+#include "ui/number_delegate.h"
+
+#include <QPainter>
+
+namespace ravlo {
+
+void NumberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QString text = index.data().toString();
+    auto found = laid_out_.find(text);
+    if (found == laid_out_.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), option.font);
+        found = laid_out_.insert(text, laid);
+    }
+    // The item view's own text margin, so the numbers stay where they were.
+    constexpr int kMargin = 3;
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(QPalette::Text));
+    const qreal top = option.rect.top() + (option.rect.height() - found->size().height()) / 2;
+    painter->drawStaticText(QPointF(option.rect.left() + kMargin, top), *found);
+    painter->restore();
+}
+
+}  // namespace ravlo

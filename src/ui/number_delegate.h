@@ -1,0 +1,20 @@
+#pragma once
+// Draws the called numbers of the two lists from a layout kept per number,
+// instead of laying the text out again at every paint.
+
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+namespace ravlo {
+
+class NumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    mutable QHash<QString, QStaticText> laid_out_;
+};
+
+}  // namespace ravlo
