@@ -77,7 +77,14 @@ CellButton* make_cell(QWidget* parent, const char* array, int index, int left, c
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent)
+Form1::Form1(QWidget* parent) : Form1(nullptr, parent) {}
+
+Form1::Form1(RandomSource& random, QWidget* parent) : Form1(&random, parent) {}
+
+Form1::Form1(RandomSource* random, QWidget* parent)
+    : QMainWindow(parent),
+      own_random_(random ? nullptr : std::make_unique<ClockRandomSource>()),
+      engine_(view_, random ? *random : *own_random_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("RAVLO! --- 五條連線就贏"));

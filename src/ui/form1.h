@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 #include "core/random_source.h"
 #include "setup/engine.h"
 #include "ui/qt_board_view.h"
@@ -19,6 +21,8 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    // The same window drawing its chance from `random`, which must outlive it: a run that a test can replay.
+    explicit Form1(RandomSource& random, QWidget* parent = nullptr);
     ~Form1() override;
 
     Engine& engine() { return engine_; }
@@ -40,12 +44,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Form1(RandomSource* random, QWidget* parent);
     void build_board();
     void build_menus();
 
     QtBoardView view_;
-    ClockRandomSource random_;
-    Engine engine_{view_, random_};
+    std::unique_ptr<RandomSource> own_random_;  // the clock, unless a source was given
+    Engine engine_;
     FormNewgame* new_game_dialog_ = nullptr;
 };
 

@@ -1,0 +1,203 @@
+// The monkey: seeded random inputs of every kind the program takes, on the real
+// windows, with the game's rules checked after every one of them; a failure
+// prints its seed and a shrunk list of inputs that still breaks the rule.
+//
+// Environment:
+//   RAVLO_MONKEY_EVENTS  inputs in all (default 20000)
+//   RAVLO_MONKEY_SEED    the first seed (default 1); each fresh set of windows takes the next
+//   RAVLO_MONKEY_WORLD   inputs per fresh set of windows (default 1000)
+//   RAVLO_MONKEY_REPLAY  a file written by a failed run: replays its inputs instead
+// Soak run under the sanitizers:
+//   RAVLO_MONKEY_EVENTS=1000000 RAVLO_MONKEY_SEED=1000 QT_QPA_PLATFORM=offscreen build/asan/tests/ui/monkey_test monkey
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+#include "monkey/delta_debug.h"
+#include "monkey/monkey_run.h"
+#include "ui/start_up.h"
+#include "window_helpers.h"
+
+using namespace ravlo;
+using namespace ravlo::monkey;
+
+namespace {
+
+qint64 env_number(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+QString kind_of(const QString& failure) { return failure.section(u':', 0, 0); }
+
+bool read_replay(const QString& path, std::uint64_t& seed, Events& events)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    QTextStream in(&file);
+    const QString first = in.readLine();
+    if (!first.startsWith(QLatin1String("seed "))) return false;
+    seed = first.mid(5).toULongLong();
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        Event event;
+        if (line.isEmpty()) continue;
+        if (!parse_event(line, event)) return false;
+        events.push_back(event);
+    }
+    return true;
+}
+
+QString write_replay(std::uint64_t seed, const Events& events)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("ravlo-monkey-%1.txt").arg(seed));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return QString();
+    QTextStream out(&file);
+    out << "seed " << seed << '\n';
+    for (const Event& event : events) out << describe(event) << '\n';
+    return path;
+}
+
+// Shrinks the inputs of a failed run to a short list that breaks the same rule,
+// prints it with the seed and how to replay it, and returns the message to fail with.
+QString report_failure(std::uint64_t seed, const RunResult& failed)
+{
+    const QString kind = kind_of(failed.failure);
+    qWarning("monkey: seed %llu broke \"%s\" after %d inputs", qulonglong(seed), qPrintable(failed.failure),
+             failed.failed_after);
+    Events inputs(failed.events.begin(), failed.events.begin() + failed.failed_after);
+    const std::function<bool(const Events&)> fails = [seed, &kind](const Events& events) {
+        RunConfig config;
+        config.seed = seed;
+        config.replay = &events;
+        return kind_of(run_monkey(config).failure) == kind;
+    };
+    if (!fails(inputs)) {
+        return QStringLiteral("seed %1: %2 (not reproduced by replaying its inputs; rerun with RAVLO_MONKEY_SEED=%1)")
+            .arg(seed).arg(failed.failure);
+    }
+    const Events shrunk = shrink(inputs, fails);
+    const QString path = write_replay(seed, shrunk);
+    qWarning("monkey: %d inputs still break it; replay with RAVLO_MONKEY_REPLAY=%s monkey_test monkey",
+             int(shrunk.size()), qPrintable(path));
+    for (const Event& event : shrunk) qWarning("  %s", qPrintable(describe(event)));
+    return QStringLiteral("seed %1: %2").arg(seed).arg(failed.failure);
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testing::quiet_headless_platform_warnings();
+        prepare_application(*qobject_cast<QApplication*>(qApp));
+    }
+
+    void shrinking_keeps_what_fails();
+    void a_run_replays_exactly();
+    void monkey();
+};
+
+void MonkeyTest::shrinking_keeps_what_fails()
+{
+    std::vector<int> all(200);
+    for (int i = 0; i < 200; ++i) all[i] = i;
+    int calls = 0;
+    const std::function<bool(const std::vector<int>&)> needs_three_of_them = [&calls](const std::vector<int>& v) {
+        ++calls;
+        const auto has = [&v](int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+        return has(13) && has(77) && has(150);
+    };
+    QCOMPARE(shrink(all, needs_three_of_them), (std::vector<int>{13, 77, 150}));
+    QVERIFY2(calls < 200, qPrintable(QString::number(calls)));
+    // Order matters to some failures: what is kept stays in its order.
+    const std::function<bool(const std::vector<int>&)> five_before_two = [](const std::vector<int>& v) {
+        const auto five = std::find(v.begin(), v.end(), 5);
+        return five != v.end() && std::find(five, v.end(), 2) != v.end();
+    };
+    QCOMPARE(shrink(std::vector<int>{9, 5, 1, 2, 5, 7}, five_before_two), (std::vector<int>{5, 2}));
+}
+
+void MonkeyTest::a_run_replays_exactly()
+{
+    RunConfig config;
+    config.seed = 424242;
+    config.events = 600;
+    const RunResult first = run_monkey(config);
+    QVERIFY2(first.failure.isEmpty(), qPrintable(first.failure));
+    QVERIFY(first.games_ended > 0);
+    RunConfig again;
+    again.seed = config.seed;
+    again.replay = &first.events;
+    const RunResult second = run_monkey(again);
+    QVERIFY2(second.failure.isEmpty(), qPrintable(second.failure));
+    QCOMPARE(second.games_ended, first.games_ended);
+    QCOMPARE(second.games_started, first.games_started);
+    QCOMPARE(second.final_state, first.final_state);
+}
+
+void MonkeyTest::monkey()
+{
+    const QString replay_path = qEnvironmentVariable("RAVLO_MONKEY_REPLAY");
+    if (!replay_path.isEmpty()) {
+        RunConfig config;
+        Events events;
+        QVERIFY2(read_replay(replay_path, config.seed, events), qPrintable(replay_path));
+        config.replay = &events;
+        const RunResult result = run_monkey(config);
+        qInfo("monkey: replayed %d inputs of seed %llu", int(result.events.size()), qulonglong(config.seed));
+        QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
+        return;
+    }
+    const qint64 total = env_number("RAVLO_MONKEY_EVENTS", 20000);
+    const auto first_seed = std::uint64_t(env_number("RAVLO_MONKEY_SEED", 1));
+    const int per_world = int(env_number("RAVLO_MONKEY_WORLD", 1000));
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 events = 0;
+    int games_ended = 0;
+    int games_started = 0;
+    int program_ends = 0;
+    int deepest = 0;
+    std::map<QString, int> tally;
+    std::uint64_t seed = first_seed;
+    for (; events < total; ++seed) {
+        RunConfig config;
+        config.seed = seed;
+        config.events = int(std::min<qint64>(per_world, total - events));
+        const RunResult result = run_monkey(config);
+        if (!result.failure.isEmpty()) QFAIL(qPrintable(report_failure(seed, result)));
+        events += qint64(result.events.size());
+        games_ended += result.games_ended;
+        games_started += result.games_started;
+        program_ends += result.program_ends;
+        deepest = std::max(deepest, result.deepest);
+        for (const auto& [what, count] : result.tally) tally[what] += count;
+    }
+    // What the monkey did, by window in front / window sent to / kind of input.
+    QStringList counts;
+    for (const auto& [what, count] : tally) counts << QStringLiteral("%1 %2").arg(what).arg(count);
+    qInfo("monkey: inputs by front/target/kind: %s", qPrintable(counts.join(QStringLiteral(", "))));
+    qInfo("monkey: %lld inputs, %d games to the end (%d started), seeds %llu..%llu, up to %d inputs waiting "
+          "in windows' loops, %d program ends recorded, %.1f s",
+          events, games_ended, games_started, qulonglong(first_seed), qulonglong(seed - 1), deepest, program_ends,
+          clock.elapsed() / 1000.0);
+    // About one game to the end per hundred inputs, or the monkey is not playing.
+    QVERIFY2(games_ended * 100 >= events, qPrintable(QString::number(games_ended)));
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
