@@ -1,5 +1,7 @@
 #include "ui/name_frame.h"
 
+#include <QStyleOptionGroupBox>
+
 namespace ravlo {
 namespace {
 
@@ -11,7 +13,7 @@ QString shown_title(const QString& name)
 {
     QString shown = name.left(kShownChars);
     if (!shown.isEmpty() && shown.back().isHighSurrogate()) shown.chop(1);
-    // "&" is a letter of the name, not an access-key mark.
+    // The style reads "&" as an access-key mark; "&&" draws one "&".
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return shown;
 }
@@ -25,9 +27,16 @@ NameFrame::NameFrame(const QString& name, QWidget* parent) : QGroupBox(parent)
 
 void NameFrame::set_name(const QString& name)
 {
-    if (name == name_) return;
+    if (name == name_ && title() == name) return;
     name_ = name;
-    setTitle(shown_title(name));
+    shown_ = shown_title(name);
+    setTitle(name);
+}
+
+void NameFrame::initStyleOption(QStyleOptionGroupBox* option) const
+{
+    QGroupBox::initStyleOption(option);
+    option->text = shown_;
 }
 
 }  // namespace ravlo

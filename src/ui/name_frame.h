@@ -1,7 +1,7 @@
 #pragma once
-// A frame captioned with a player's name. The name is kept exactly as given
-// (any text, any length); the frame shows it as plain text, never as an
-// access key, and only as much of it as can fit on the frame's top edge.
+// A frame captioned with a player's name. The name is the frame's title
+// exactly as given (any text, any length); the frame shows it as plain text,
+// never as an access key, and only as much of it as can fit on its top edge.
 
 #include <QGroupBox>
 #include <QString>
@@ -13,11 +13,17 @@ class NameFrame : public QGroupBox {
 public:
     NameFrame(const QString& name, QWidget* parent);
 
+    // title() becomes `name`, unchanged.
     void set_name(const QString& name);
     const QString& name() const { return name_; }
 
+protected:
+    // The style measures and paints the shown part of the name, not the whole title.
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
+
 private:
     QString name_;
+    QString shown_;
 };
 
 }  // namespace ravlo

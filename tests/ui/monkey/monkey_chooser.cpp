@@ -23,7 +23,7 @@ const std::vector<QString>& text_pieces()
 {
     static const std::vector<QString> pieces = {
         QStringLiteral("Ann"), QStringLiteral("vantrel"), QStringLiteral("VanTrel"), QStringLiteral(" vantrel"),
-        QStringLiteral("vantrels"), QStringLiteral("電腦"), QStringLiteral("玩家"), QStringLiteral("😀"),
+        QStringLiteral("vantrels"), QStringLiteral("電腦"), QStringLiteral("如有神助"), QStringLiteral("😀"),
         QStringLiteral("👩‍👩‍👧"), QStringLiteral("𝔄𝔫𝔫"), QStringLiteral("𠀀"), QStringLiteral("שלום"),
         QStringLiteral("مرحبا"), QStringLiteral("e\u0301\u0308"), QStringLiteral("\u200f\u202e"), QStringLiteral("&&&"),
         QStringLiteral("%1%2"), QStringLiteral("\t"), QStringLiteral("\x01"), QString(QChar(0)), QStringLiteral("x"),
