@@ -7,8 +7,9 @@
 //   RAVLO_MONKEY_SEED    the first seed (default 1); each fresh set of windows takes the next
 //   RAVLO_MONKEY_WORLD   inputs per fresh set of windows (default 1000)
 //   RAVLO_MONKEY_REPLAY  a file written by a failed run: replays its inputs instead
-// Soak run under the sanitizers:
-//   RAVLO_MONKEY_EVENTS=1000000 RAVLO_MONKEY_SEED=1000 QT_QPA_PLATFORM=offscreen build/asan/tests/ui/monkey_test monkey
+// Soak run under the sanitizers (the watchdog of Qt Test allows 5 minutes unless told otherwise):
+//   QTEST_FUNCTION_TIMEOUT=86400000 RAVLO_MONKEY_EVENTS=1000000 RAVLO_MONKEY_SEED=1000
+//   QT_QPA_PLATFORM=offscreen build/asan/tests/ui/monkey_test monkey
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -186,6 +187,9 @@ void MonkeyTest::monkey()
         program_ends += result.program_ends;
         deepest = std::max(deepest, result.deepest);
         for (const auto& [what, count] : result.tally) tally[what] += count;
+        if (total >= 200000 && events / 100000 != (events - qint64(result.events.size())) / 100000) {
+            qInfo("monkey: %lld inputs, %d games so far, %.0f s", events, games_ended, clock.elapsed() / 1000.0);
+        }
     }
     // What the monkey did, by window in front / window sent to / kind of input.
     QStringList counts;
