@@ -34,14 +34,12 @@ public:
     int games_ended() const { return games_ended_; }
 
 private:
-    QString check_board(const GameSnapshot& now) const;
+    // How the lists changed since the last check.
     QString check_lists(const GameSnapshot& now) const;
-    QString check_colours(const GameSnapshot& now) const;
     QString check_covers_and_taunts(const GameSnapshot& now);
     QString check_taunt_box(const GameSnapshot& now) const;
     QString check_effect(const GameSnapshot& now) const;
     QString check_hand_entry();
-    QString check_windows(int open_deliveries) const;
 
     // What the last input was allowed to do.
     struct Expectation {

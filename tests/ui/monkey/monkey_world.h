@@ -22,7 +22,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    Form1& form() { return *form_; }
+    Form1& form() const { return *form_; }
 
     // The window that plays `role` now, or nullptr (it may be hidden).
     QWidget* window(WindowRole role) const;
