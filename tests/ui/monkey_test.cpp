@@ -107,6 +107,7 @@ private Q_SLOTS:
     }
 
     void shrinking_keeps_what_fails();
+    void events_survive_the_replay_file();
     void a_run_replays_exactly();
     void monkey();
 };
@@ -129,6 +130,37 @@ void MonkeyTest::shrinking_keeps_what_fails()
         return five != v.end() && std::find(five, v.end(), 2) != v.end();
     };
     QCOMPARE(shrink(std::vector<int>{9, 5, 1, 2, 5, 7}, five_before_two), (std::vector<int>{5, 2}));
+}
+
+void MonkeyTest::events_survive_the_replay_file()
+{
+    Event typed;
+    typed.kind = EventKind::type;
+    typed.window = WindowRole::new_game;
+    typed.modifiers = Qt::ControlModifier;
+    typed.text = QStringLiteral("a b") + QChar(0) + QChar(0xD83D) + QStringLiteral("\n%1-");
+    Event pressed;
+    pressed.window = WindowRole::hand_entry;
+    pressed.control = QStringLiteral("decide(7)");
+    pressed.at = QPoint(-3, 250);
+    pressed.button = Qt::MiddleButton;
+    pressed.clicks = 2;
+    Event key;
+    key.kind = EventKind::key;
+    key.window = WindowRole::popup;
+    key.key = Qt::Key_Escape;
+    for (const Event& event : {typed, pressed, key}) {
+        Event back;
+        QVERIFY2(parse_event(describe(event), back), qPrintable(describe(event)));
+        QCOMPARE(describe(back), describe(event));
+        QCOMPARE(back.text, event.text);
+        QCOMPARE(back.control, event.control);
+        QCOMPARE(back.at, event.at);
+        QCOMPARE(back.clicks, event.clicks);
+    }
+    Event unused;
+    QVERIFY(!parse_event(QStringLiteral("press main"), unused));
+    QVERIFY(!parse_event(QStringLiteral("jump main - 0 0 1 1 0 0 -"), unused));
 }
 
 void MonkeyTest::a_run_replays_exactly()
