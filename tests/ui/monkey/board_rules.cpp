@@ -158,7 +158,8 @@ QString window_rule_broken(const World& world, int open_deliveries)
     }
     if (front == WindowRole::main) {
         if (shown > 0) return fail("windows", QStringLiteral("a window is shown but none is in front"));
-        if (open_deliveries > 0) {
+        // A context menu (a scroll bar's) may run a loop of its own.
+        if (open_deliveries > 0 && !popup) {
             return fail("windows", QStringLiteral("%1 handlers still wait with no window open").arg(open_deliveries));
         }
         return {};
