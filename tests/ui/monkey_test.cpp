@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTextStream>
 
@@ -68,25 +69,33 @@ QString write_replay(std::uint64_t seed, const Events& events)
     return path;
 }
 
-// Shrinks the inputs of a failed run to a short list that breaks the same rule,
-// prints it with the seed and how to replay it, and returns the message to fail with.
-QString report_failure(std::uint64_t seed, const RunResult& failed)
+// The inputs of a failed run shrunk to a short list that breaks the same rule
+// when replayed with the same seed; empty if replaying them does not break it.
+Events shrink_failure(const RunConfig& failed_config, const RunResult& failed)
 {
     const QString kind = kind_of(failed.failure);
-    qWarning("monkey: seed %llu broke \"%s\" after %d inputs", qulonglong(seed), qPrintable(failed.failure),
-             failed.failed_after);
-    Events inputs(failed.events.begin(), failed.events.begin() + failed.failed_after);
-    const std::function<bool(const Events&)> fails = [seed, &kind](const Events& events) {
-        RunConfig config;
-        config.seed = seed;
+    const Events inputs(failed.events.begin(), failed.events.begin() + failed.failed_after);
+    const std::function<bool(const Events&)> fails = [&failed_config, &kind](const Events& events) {
+        RunConfig config = failed_config;
         config.replay = &events;
         return kind_of(run_monkey(config).failure) == kind;
     };
-    if (!fails(inputs)) {
+    if (!fails(inputs)) return {};
+    return shrink(inputs, fails);
+}
+
+// Shrinks the failure, prints it with the seed and how to replay it, and
+// returns the message to fail with.
+QString report_failure(const RunConfig& config, const RunResult& failed)
+{
+    const std::uint64_t seed = config.seed;
+    qWarning("monkey: seed %llu broke \"%s\" after %d inputs", qulonglong(seed), qPrintable(failed.failure),
+             failed.failed_after);
+    const Events shrunk = shrink_failure(config, failed);
+    if (shrunk.empty()) {
         return QStringLiteral("seed %1: %2 (not reproduced by replaying its inputs; rerun with RAVLO_MONKEY_SEED=%1)")
             .arg(seed).arg(failed.failure);
     }
-    const Events shrunk = shrink(inputs, fails);
     const QString path = write_replay(seed, shrunk);
     qWarning("monkey: %d inputs still break it; replay with RAVLO_MONKEY_REPLAY=%s monkey_test monkey",
              int(shrunk.size()), qPrintable(path));
@@ -109,6 +118,7 @@ private Q_SLOTS:
     void shrinking_keeps_what_fails();
     void events_survive_the_replay_file();
     void a_run_replays_exactly();
+    void a_broken_rule_is_caught_and_shrunk();
     void monkey();
 };
 
@@ -181,6 +191,31 @@ void MonkeyTest::a_run_replays_exactly()
     QCOMPARE(second.final_state, first.final_state);
 }
 
+void MonkeyTest::a_broken_rule_is_caught_and_shrunk()
+{
+    // The computer's score label drifts once a game runs: the monkey must stop
+    // there, and one input (a start) must be all it takes to show it.
+    RunConfig config;
+    config.seed = 77;
+    config.events = 400;
+    config.sabotage = [](Form1& form) {
+        const GameState& state = form.engine().game.state;
+        if (!form.controls().player_cells[0]->text().isEmpty() && !state.crossed_at(0, Side::pc)) {
+            form.controls().scores[1]->setText(QStringLiteral("7"));
+        }
+    };
+    const RunResult failed = run_monkey(config);
+    QVERIFY(failed.failure.startsWith(QLatin1String("score: side 1 shows \"7\"")));
+    const Events shrunk = shrink_failure(config, failed);
+    QCOMPARE(int(shrunk.size()), 1);
+    QCOMPARE(shrunk.front().window, WindowRole::new_game);
+    // Without the sabotage the same input breaks nothing.
+    RunConfig honest;
+    honest.seed = config.seed;
+    honest.replay = &shrunk;
+    QCOMPARE(run_monkey(honest).failure, QString());
+}
+
 void MonkeyTest::monkey()
 {
     const QString replay_path = qEnvironmentVariable("RAVLO_MONKEY_REPLAY");
@@ -212,7 +247,7 @@ void MonkeyTest::monkey()
         config.seed = seed;
         config.events = int(std::min<qint64>(per_world, total - events));
         const RunResult result = run_monkey(config);
-        if (!result.failure.isEmpty()) QFAIL(qPrintable(report_failure(seed, result)));
+        if (!result.failure.isEmpty()) QFAIL(qPrintable(report_failure(config, result)));
         events += qint64(result.events.size());
         games_ended += result.games_ended;
         games_started += result.games_started;

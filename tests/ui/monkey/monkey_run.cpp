@@ -62,6 +62,7 @@ private:
             return;
         }
         result_.deepest = std::max(result_.deepest, open_);
+        if (config_.sabotage) config_.sabotage(world_.form());
         const QString failure = checker_.check(open_);
         if (!failure.isEmpty() && result_.failure.isEmpty()) {
             result_.failure = failure;

@@ -7,9 +7,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "monkey/monkey_event.h"
+
+namespace ravlo {
+class Form1;
+}
 
 namespace ravlo::monkey {
 
@@ -17,6 +22,8 @@ struct RunConfig {
     std::uint64_t seed = 1;        // the game's chance and the choice of inputs
     int events = 1000;             // inputs to choose (ignored when replaying)
     const Events* replay = nullptr;  // these inputs instead of chosen ones
+    // Run before every check; a test of the monkey itself breaks the game here on purpose.
+    std::function<void(Form1&)> sabotage;
 };
 
 struct RunResult {
