@@ -240,6 +240,8 @@ void MonkeyTest::monkey()
     int games_started = 0;
     int program_ends = 0;
     int deepest = 0;
+    int magic_runs = 0;
+    int runs = 0;
     std::map<QString, int> tally;
     std::uint64_t seed = first_seed;
     for (; events < total; ++seed) {
@@ -253,6 +255,8 @@ void MonkeyTest::monkey()
         games_started += result.games_started;
         program_ends += result.program_ends;
         deepest = std::max(deepest, result.deepest);
+        magic_runs += result.magic;
+        ++runs;
         for (const auto& [what, count] : result.tally) tally[what] += count;
         if (total >= 200000 && events / 100000 != (events - qint64(result.events.size())) / 100000) {
             qInfo("monkey: %lld inputs, %d games so far, %.0f s", events, games_ended, clock.elapsed() / 1000.0);
@@ -263,9 +267,9 @@ void MonkeyTest::monkey()
     for (const auto& [what, count] : tally) counts << QStringLiteral("%1 %2").arg(what).arg(count);
     qInfo("monkey: inputs by front/target/kind: %s", qPrintable(counts.join(QStringLiteral(", "))));
     qInfo("monkey: %lld inputs, %d games to the end (%d started), seeds %llu..%llu, up to %d inputs waiting "
-          "in windows' loops, %d program ends recorded, %.1f s",
+          "in windows' loops, %d program ends recorded, %d of %d runs with the magic board, %.1f s",
           events, games_ended, games_started, qulonglong(first_seed), qulonglong(seed - 1), deepest, program_ends,
-          clock.elapsed() / 1000.0);
+          magic_runs, runs, clock.elapsed() / 1000.0);
     // About one game to the end per hundred inputs, or the monkey is not playing.
     QVERIFY2(games_ended * 100 >= events, qPrintable(QString::number(games_ended)));
 }

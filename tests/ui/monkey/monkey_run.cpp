@@ -31,6 +31,7 @@ public:
         result_.games_ended = checker_.games_ended();
         result_.program_ends = world_.program_ends();
         result_.final_state = take_snapshot(world_.form()).fingerprint();
+        result_.magic = world_.form().engine().game.state.magic_board != 0;
         return result_;
     }
 

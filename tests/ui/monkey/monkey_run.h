@@ -32,6 +32,7 @@ struct RunResult {
     int games_ended = 0;           // games that reached their taunt
     int program_ends = 0;          // "結束" or the main window's close box
     int deepest = 0;               // most inputs waiting in windows' loops at once
+    bool magic = false;            // a magic hand-placed board silenced the computer
     QString failure;               // the first broken rule, empty if none
     std::map<QString, int> tally;  // inputs by window in front and kind
     int failed_after = -1;         // how many inputs had been given when it broke
