@@ -94,16 +94,11 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quiet_headless_platform_warnings();
-        prepare_application(*qobject_cast<QApplication*>(qApp));
-    }
+    void initTestCase() { prepare_widget_test(); }
     void cleanup()
     {
         set_program_end({});
-        QCOMPARE(cancel_modal_steps(), 0);
-        QCOMPARE(std::exchange(missed_modal_steps(), 0), 0);
+        expect_no_modal_steps_left();
     }
 
     void start_up_shows_the_main_window_then_the_dialog();

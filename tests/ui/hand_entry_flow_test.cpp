@@ -82,11 +82,10 @@ class HandEntryFlowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepare_application(*qobject_cast<QApplication*>(qApp)); }
+    void initTestCase() { prepare_widget_test(); }
     void cleanup()
     {
-        QCOMPARE(cancel_modal_steps(), 0);
-        QCOMPARE(std::exchange(missed_modal_steps(), 0), 0);
+        expect_no_modal_steps_left();
     }
     void back_three_deep_then_start_from_the_innermost();
     void magic_board_silences_the_computer_in_later_games();

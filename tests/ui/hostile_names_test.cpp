@@ -76,15 +76,10 @@ class HostileNamesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        quiet_headless_platform_warnings();
-        prepare_application(*qobject_cast<QApplication*>(qApp));
-    }
+    void initTestCase() { prepare_widget_test(); }
     void cleanup()
     {
-        QCOMPARE(cancel_modal_steps(), 0);
-        QCOMPARE(std::exchange(missed_modal_steps(), 0), 0);
+        expect_no_modal_steps_left();
     }
 
     void names_reach_the_frames_unchanged_data();

@@ -109,11 +109,7 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        testing::quiet_headless_platform_warnings();
-        prepare_application(*qobject_cast<QApplication*>(qApp));
-    }
+    void initTestCase() { testing::prepare_widget_test(); }
 
     void shrinking_keeps_what_fails();
     void events_survive_the_replay_file();

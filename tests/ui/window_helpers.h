@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modal_driver.h"
@@ -17,6 +18,7 @@
 #include "ui/cell_button.h"
 #include "ui/form1.h"
 #include "ui/name_frame.h"
+#include "ui/start_up.h"
 
 namespace ravlo::testing {
 
@@ -47,6 +49,21 @@ inline void quiet_headless_platform_warnings()
         if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
         if (previous) previous(type, context, message);
     });
+}
+
+// Every widget test starts like the game does, with a log free of headless-platform noise.
+inline void prepare_widget_test()
+{
+    quiet_headless_platform_warnings();
+    prepare_application(*qobject_cast<QApplication*>(qApp));
+}
+
+// After each test: no modal step still queued and none that missed its window.
+// A failed comparison here counts against the test that just ran.
+inline void expect_no_modal_steps_left()
+{
+    QCOMPARE(cancel_modal_steps(), 0);
+    QCOMPARE(std::exchange(missed_modal_steps(), 0), 0);
 }
 
 // Makes `window` the active window, as a window manager does when the dialog
