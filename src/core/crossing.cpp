@@ -22,6 +22,25 @@ void cross(Game& game, int cell, Side side)
     check_lines_through(game, cell, side);
 }
 
+// One call, either caller: the caller's board first, then the partner on the
+// other board, then the caller's list. False when the cell was crossed already.
+bool cross_called_number(Game& game, int cell, Side caller)
+{
+    if (game.state.crossed_at(cell, caller) == 1) return false;
+    cross(game, cell, caller);
+    const Side other = caller == Side::player ? Side::pc : Side::player;
+    const std::string caption = game.view.cell_caption(caller, cell);
+    if (const int partner = find_partner(game.view, other, caption); partner >= 0) {
+        if (other == Side::pc) {
+            cross_pc_cell(game, partner);
+        } else {
+            cross_player_cell(game, partner);
+        }
+    }
+    game.view.append_to_list(caller, caption);
+    return true;
+}
+
 }  // namespace
 
 void paint_crossed(Game& game, int cell, Side side)
@@ -37,26 +56,12 @@ void cross_player_cell(Game& game, int cell) { cross(game, cell, Side::player); 
 
 void player_pick(Game& game, int cell)
 {
-    if (game.state.crossed_at(cell, Side::player) == 1) return;
-    cross(game, cell, Side::player);
-    const std::string caption = game.view.cell_caption(Side::player, cell);
-    if (const int partner = find_partner(game.view, Side::pc, caption); partner >= 0) {
-        cross_pc_cell(game, partner);
-    }
-    game.view.append_to_list(Side::player, caption);
-    judge_after_player(game);
+    if (cross_called_number(game, cell, Side::player)) judge_after_player(game);
 }
 
 void pc_take(Game& game, int cell)
 {
-    if (game.state.crossed_at(cell, Side::pc) == 1) return;
-    cross(game, cell, Side::pc);
-    const std::string caption = game.view.cell_caption(Side::pc, cell);
-    if (const int partner = find_partner(game.view, Side::player, caption); partner >= 0) {
-        cross_player_cell(game, partner);
-    }
-    game.view.append_to_list(Side::pc, caption);
-    judge_after_pc(game);
+    if (cross_called_number(game, cell, Side::pc)) judge_after_pc(game);
 }
 
 }  // namespace ravlo
