@@ -1,23 +1,22 @@
 #include "ui/app_icon.h"
 
-// The pictures are compiled into a static library, whose resource table the
-// linker drops unless something names it: register it by hand.
-static void register_icon_resources()
-{
-    Q_INIT_RESOURCE(ravlo);
-}
+#include <QImage>
+#include <QPixmap>
+
+#include "ui/app_icon_pixels.h"
 
 namespace ravlo {
 
 QIcon app_icon()
 {
+    // Raw pixels, not PNGs: decoding even one picture loads the image plug-ins,
+    // which alone costs milliseconds at start-up.
     static const QIcon icon = [] {
-        register_icon_resources();
         QIcon built;
-        // Title bars and task switchers want small pictures; every size added
-        // here is decoded at start-up, and the 256 one alone costs milliseconds.
-        for (int size : {16, 24, 32, 48}) {
-            built.addFile(QStringLiteral(":/icons/ravlo-%1.png").arg(size), QSize(size, size));
+        for (const IconPixels& picture : kIconPixels) {
+            const QImage image(reinterpret_cast<const uchar*>(picture.argb), picture.size, picture.size,
+                               picture.size * 4, QImage::Format_ARGB32_Premultiplied);
+            built.addPixmap(QPixmap::fromImage(image));
         }
         return built;
     }();
