@@ -20,6 +20,7 @@ public:
 protected:
     // The style measures and paints the shown part of the name, not the whole title.
     void initStyleOption(QStyleOptionGroupBox* option) const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString name_;

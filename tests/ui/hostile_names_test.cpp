@@ -234,25 +234,38 @@ void HostileNamesTest::a_huge_name_starts_a_game_quickly()
 
 void HostileNamesTest::frames_draw_names_as_plain_text()
 {
-    // A frame titled with the name looks like a plain frame whose title shows
-    // the same characters: "&" drawn as itself, a huge name cut by the frame's edge.
-    struct Case {
-        QString name;
-        QString plain_title;  // what a plain frame needs to draw the same
-    };
+    // The title's ink on the frame's top edge spans the name's own width: "&"
+    // is drawn as itself (read as an access key, each pair would shrink to one),
+    // right-to-left text keeps its width, and a huge name is cut at the edge.
     const QString huge = long_name(1024 * 1024);
-    const Case cases[] = {
-        {QStringLiteral("&Help & &&Game"), QStringLiteral("&&Help && &&&&Game")},
-        {huge, huge.left(2000)},
-        {QString::fromUcs4(U"\u05E9\u05DC\u05D5\u05DD abc"), QString::fromUcs4(U"\u05E9\u05DC\u05D5\u05DD abc")},
+    const QString names[] = {
+        QStringLiteral("&Help & &&Game"),
+        QStringLiteral("&&&&&&&&"),
+        QString::fromUcs4(U"\u05E9\u05DC\u05D5\u05DD abc"),
+        huge,
     };
     Table table;
-    for (const Case& c : cases) {
-        NameFrame frame(c.name, &table.form);
-        QGroupBox plain(c.plain_title, &table.form);
-        for (QGroupBox* box : {static_cast<QGroupBox*>(&frame), &plain}) box->setGeometry(table.frame("Frame1")->geometry());
-        QCOMPARE(frame.title(), c.name);
-        QCOMPARE(frame.grab().toImage(), plain.grab().toImage());
+    for (const QString& name : names) {
+        NameFrame frame(name, &table.form);
+        frame.setGeometry(table.frame("Frame1")->geometry());
+        QCOMPARE(frame.title(), name);
+        const QFontMetrics metrics(frame.font());
+        const QImage image = frame.grab().toImage();
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < metrics.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if ((image.pixel(x, y) & 0xffffff) != 0) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        QVERIFY2(last >= first, "no title drawn");
+        const int inked = last - first + 1;
+        const int room = frame.width() - 2 * first;
+        const int wanted = std::min(metrics.horizontalAdvance(name.left(200)), room);
+        QVERIFY2(std::abs(inked - wanted) <= 4 && last < frame.width(),
+                 qPrintable(QStringLiteral("inked %1 px from %2, wanted %3").arg(inked).arg(first).arg(wanted)));
     }
 }
 
