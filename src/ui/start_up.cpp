@@ -6,6 +6,7 @@
 #include "ui/app_icon.h"
 #include "ui/form1.h"
 #include "ui/game_fonts.h"
+#include "ui/game_style.h"
 #include "ui/modal_loop.h"
 
 namespace ravlo {
@@ -16,6 +17,7 @@ void prepare_application(QApplication& app)
     QCoreApplication::setOrganizationName(QStringLiteral("Ravlo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ravlo.Ravlo"));
+    QApplication::setStyle(new GameStyle);
     app.setWindowIcon(app_icon());
     install_ming_substitution();
     QApplication::setFont(window_font());
