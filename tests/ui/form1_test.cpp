@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "core/judging.h"
 #include "modal_driver.h"
+#include "ui/game_fonts.h"
 #include "ui/program_end.h"
 #include "ui/start_up.h"
 #include "window_helpers.h"
@@ -103,6 +105,7 @@ private Q_SLOTS:
 
     void start_up_shows_the_main_window_then_the_dialog();
     void window_layout_and_stacking();
+    void ming_text_is_drawn_from_the_face_bitmaps();
     void picks_with_any_mouse_button();
     void a_whole_game_ends_with_one_remark_and_frozen_boards();
     void restart_replays_the_same_board_and_needs_a_deal();
@@ -204,6 +207,38 @@ void Form1Test::window_layout_and_stacking()
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(named<QListWidget>(&form, "pcList")->font().pointSizeF(), 8.25);
     QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("AR PL UMing TW"));
+}
+
+void Form1Test::ming_text_is_drawn_from_the_face_bitmaps()
+{
+    // One pixel per device pixel here: every font draws the face's bitmaps,
+    // pure black on white, with no smoothed grey edge.
+    QVERIFY(ming_bitmaps_wanted());
+    const QFont fonts[] = {window_font(), label_font(), list_font()};
+    for (const QFont& font : fonts) {
+        QImage image(120, 24, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("遊戲說明 Player 0:25"));
+        painter.end();
+        int black = 0;
+        int grey = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) & 0xffffff;
+                if (pixel == 0) {
+                    ++black;
+                } else if (pixel != 0xffffff) {
+                    ++grey;
+                }
+            }
+        }
+        QVERIFY2(black > 100, qPrintable(font.toString()));
+        QCOMPARE(grey, 0);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("AR PL UMing TW"));
+    }
 }
 
 void Form1Test::picks_with_any_mouse_button()
