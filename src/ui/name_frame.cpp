@@ -4,6 +4,8 @@
 #include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace ravlo {
 namespace {
 

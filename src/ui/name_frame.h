@@ -18,8 +18,9 @@ public:
     const QString& name() const { return name_; }
 
 protected:
-    // The style measures and paints the shown part of the name, not the whole title.
+    // The style measures the shown part of the name, not the whole title.
     void initStyleOption(QStyleOptionGroupBox* option) const override;
+    // The frame draws itself: an etched edge with the shown part cut into its top.
     void paintEvent(QPaintEvent* event) override;
 
 private:
