@@ -53,8 +53,6 @@ void install_ming_substitution()
     (void)installed;
 }
 
-const QString& installed_ming_family() { return ming_face().family; }
-
 bool ming_bitmaps_wanted()
 {
     // The Ming faces carry hand-drawn bitmaps for the game's small sizes; drawn

@@ -13,11 +13,9 @@ QString ming_family();
 // Makes ming_family() resolve to the installed Ming font. Idempotent.
 void install_ming_substitution();
 
-// The Ming face itself where the system has it, else its first installed
-// substitute; the fonts below are all in this family.
-const QString& installed_ming_family();
-
-// Whether the fonts below draw the installed face's own bitmaps, unsmoothed:
+// The fonts below name the Ming face itself where the system has it, else its
+// first installed substitute.
+// Whether they draw that face's own bitmaps, unsmoothed:
 // only where a pixel is a device pixel (no scaled screen).
 bool ming_bitmaps_wanted();
 
