@@ -1,6 +1,7 @@
 #include "opponent/pc_strategy.h"
 
 #include "core/crossing.h"
+#include "core/line_scoring.h"
 #include "core/line_table.h"
 
 namespace ravlo {
@@ -75,9 +76,7 @@ void PcStrategy::pc_sum_lines()
 {
     GameState& state = game_.state;
     for (int line = 1; line <= kLines; ++line) {
-        int sum = 0;
-        for (Byte cell : kLineTable[line - 1].cells) sum += state.crossed_at(cell, Side::pc);
-        state.pc_line_sum[line - 1] = static_cast<Byte>(sum);
+        state.pc_line_sum[line - 1] = static_cast<Byte>(crossed_in_line(state, line, Side::pc));
     }
 }
 

@@ -134,7 +134,7 @@ void FormNewgame::restore_design_values()
 
 void FormNewgame::activate()
 {
-    hscroll1_->setValue(read_number(winline_txt_->text().toStdString()) - 2);
+    hscroll1_->setValue(winline_txt_->text().toInt() - 2);
     reset_boards(engine_.game, ResetCaller::dialog_activation);
     set_panel(false);
 }

@@ -57,7 +57,7 @@ bool FormNewgame::deal_or_hand_entry()
         resize_for_panel(false);
         showform_->setProperty("tag", QStringLiteral("S"));
     }
-    set_target(game.state, winline_txt_->text().toStdString());
+    set_target(game.state, winline_txt_->text().toInt());
     if (pc_decide_->isChecked()) {
         random_deal(engine_, pc_start_->isChecked());
         return false;

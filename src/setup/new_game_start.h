@@ -17,8 +17,8 @@ bool is_name_code(std::string_view player_name);
 
 void clear_called_lists(Game& game);
 
-// win_limit becomes the number in the target box minus one.
-void set_target(GameState& state, std::string_view winline_text);
+// win_limit becomes the lines needed to win (3..7) minus one.
+void set_target(GameState& state, int lines_to_win);
 
 // Both boards get "1".."25" in reading order, green and uncrossed, then are
 // shuffled; the computer makes its opening call if it is to start.

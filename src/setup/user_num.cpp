@@ -37,7 +37,6 @@ struct UserNum::Private final : HandEntryView {
     {
     }
 
-    std::string decide_caption(int cell) const override { return decide[cell]->text().toStdString(); }
     void set_decide_caption(int cell, const std::string& text) override
     {
         decide[cell]->setText(QString::fromStdString(text));
@@ -103,9 +102,7 @@ void UserNum::Private::build()
 
 void UserNum::Private::start_game()
 {
-    std::array<std::string, kCells> captions;
-    for (int i = 0; i < kCells; ++i) captions[i] = decide_caption(i);
-    place_hand_numbers(engine.game, captions);
+    place_hand_numbers(engine.game, entry.placed());
     outcome = Outcome::started;
     dialog->hide();
     start_hand_placed_game(engine, pc_starts && pc_starts());

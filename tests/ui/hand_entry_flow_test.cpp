@@ -14,6 +14,7 @@
 
 #include "core/number_text.h"
 #include "modal_driver.h"
+#include "support/arrangements.h"
 #include "ui/form_about.h"
 #include "ui/help_form.h"
 #include "ui/start_up.h"
@@ -24,9 +25,6 @@ using namespace ravlo::testing;
 
 namespace {
 
-using Arrangement = std::array<int, kCells>;
-
-const Arrangement kMagic = {17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
 
 struct Table {
     Table()

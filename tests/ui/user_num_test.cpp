@@ -18,6 +18,7 @@
 #include "setup/new_game_start.h"
 #include "setup/reset_boards.h"
 #include "setup/user_num.h"
+#include "support/arrangements.h"
 #include "support/memory_board_view.h"
 #include "ui/cell_button.h"
 
@@ -27,16 +28,15 @@ using ravlo::testing::ScriptedRandomSource;
 
 namespace {
 
-using Arrangement = std::array<int, kCells>;  // the number on each cell, reading order
+using ravlo::testing::Arrangement;
 }  // namespace
 Q_DECLARE_METATYPE(Arrangement)
 namespace {
 
-const Arrangement kReadingOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
-const Arrangement kMagic = {17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+using ravlo::testing::kMagic;
+using ravlo::testing::kReadingOrder;
 // 24 and 1 exchanged: rows and diagonals still 65, columns no longer.
-const Arrangement kMagicSwapped = {17, 1, 24, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+const Arrangement kMagicSwapped = ravlo::testing::kMagicRowsAndDiagonals;
 // 17 and 24 exchanged: every row 65, the main diagonal 72.
 const Arrangement kRowsOnly = {24, 17, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
 
@@ -46,7 +46,7 @@ struct Table {
     Table()
     {
         random.fallback = 0.37;
-        set_target(engine.game.state, "5");
+        set_target(engine.game.state, 5);
         reset_boards(engine.game, ResetCaller::dialog_activation);
     }
     MemoryBoardView view;
@@ -320,7 +320,7 @@ void UserNumTest::start()
         QVERIFY(cell.bold);
         QCOMPARE(t.view.board(Side::pc)[i].colour, CellColour::green);
         QCOMPARE(t.view.covers[i].colour, CellColour::green);
-        pc_numbers.push_back(read_number(t.view.board(Side::pc)[i].caption));
+        pc_numbers.push_back(std::stoi(t.view.board(Side::pc)[i].caption));
     }
     QCOMPARE(t.player_crossed(), 0);
     std::sort(pc_numbers.begin(), pc_numbers.end());
