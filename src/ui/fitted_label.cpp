@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QtMath>
 
 namespace ravlo {
 namespace {
@@ -29,17 +28,6 @@ qreal FittedLabel::squeeze() const
     const int room = fit_width_ >= 0 ? fit_width_ : width();
     if (natural <= room || glyphs == 0) return 0;
     return (room - natural) / glyphs;
-}
-
-int FittedLabel::painted_width() const
-{
-    const QFontMetricsF metrics(font());
-    const qreal extra = squeeze();
-    qreal x = 0;
-    for (QChar c : text()) {
-        x += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c) + extra;
-    }
-    return qCeil(x);
 }
 
 void FittedLabel::paintEvent(QPaintEvent*)

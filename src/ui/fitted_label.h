@@ -17,9 +17,6 @@ public:
     // covers the rest (default: the label's own width).
     void set_fit_width(int width) { fit_width_ = width; update(); }
 
-    // The width the text takes when painted.
-    int painted_width() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
