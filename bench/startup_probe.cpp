@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "first_paint_probe.h"
+#include "ui/form1.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         if (painted->objectName() == u"FormNewgame" && painted->isVisible()) dialog_painted = true;
         return main_window_painted && dialog_painted;
     };
-    ravlo::Main();
+    ravlo::Form1 window;
+    ravlo::start_up(window);
     return app.exec();
 }

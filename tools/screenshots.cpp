@@ -96,8 +96,7 @@ int main(int argc, char* argv[])
 
     ravlo::Form1 form1;
     ravlo::Engine& engine = form1.engine();
-    engine.game.state.win_limit = 4;
-    form1.show();
+    ravlo::show_main_window(form1);
     QApplication::processEvents();
     save(&form1, "main_before_game");
 

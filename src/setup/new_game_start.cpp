@@ -4,6 +4,12 @@
 
 namespace ravlo {
 
+void begin_run(GameState& state)
+{
+    state.win_limit = 4;
+    state.magic_board = 0;
+}
+
 bool is_name_code(std::string_view player_name)
 {
     if (player_name.size() != kNameCode.size()) return false;

@@ -12,6 +12,9 @@ namespace ravlo {
 // Typing this as the player's name, in any case, uncovers the computer's board for the game.
 inline constexpr std::string_view kNameCode = "vantrel";
 
+// The state a run opens with: five lines win, and no magic board yet.
+void begin_run(GameState& state);
+
 // Exact equality of the lower-cased name with the code: no trimming.
 bool is_name_code(std::string_view player_name);
 

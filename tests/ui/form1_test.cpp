@@ -24,14 +24,6 @@ using namespace ravlo::testing;
 
 namespace {
 
-Form1* find_form1()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(window)) return form;
-    }
-    return nullptr;
-}
-
 QString score(Form1& form, int side)
 {
     return named<QLabel>(&form, QStringLiteral("getline(%1)").arg(side))->text();
@@ -52,8 +44,7 @@ const QColor kRed(255, 10, 10);
 std::unique_ptr<Form1> form_with_game(std::function<void(QWidget*)> setup = {})
 {
     auto form = std::make_unique<Form1>();
-    form->engine().game.state.win_limit = 4;
-    form->show();
+    show_main_window(*form);
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("main window not exposed");
     start_game(*form, std::move(setup));
     return form;
@@ -118,16 +109,14 @@ void Form1Test::start_up_shows_the_main_window_then_the_dialog()
 {
     bool form_shown_first = false;
     bool board_blocked = false;
+    auto form = std::make_unique<Form1>();
     when_modal("FormNewgame", [&](QWidget* dialog) {
-        Form1* form = find_form1();
-        form_shown_first = form && form->isVisible();
-        board_blocked = form && count_crossed(form->engine().game.state, Side::player) == kCells
-                        && captions(form, "Command1") == std::vector<std::string>(kCells);
+        form_shown_first = form->isVisible();
+        board_blocked = count_crossed(form->engine().game.state, Side::player) == kCells
+                        && captions(form.get(), "Command1") == std::vector<std::string>(kCells);
         click(named<QWidget>(dialog, "start_game"));
     });
-    Main();
-    std::unique_ptr<Form1> form(find_form1());
-    QVERIFY(form);
+    start_up(*form);
     QVERIFY(form_shown_first);
     QVERIFY(board_blocked);
     QVERIFY(!form->new_game_dialog().isVisible());

@@ -23,8 +23,7 @@ namespace {
 struct Table {
     Table()
     {
-        form.engine().game.state.win_limit = 4;
-        form.show();
+        show_main_window(form);
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
     }
     QWidget* dialog() { return &form.new_game_dialog(); }

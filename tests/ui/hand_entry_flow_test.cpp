@@ -29,8 +29,7 @@ namespace {
 struct Table {
     Table()
     {
-        form.engine().game.state.win_limit = 4;
-        form.show();
+        show_main_window(form);
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
     }
     FormNewgame* dialog() { return &form.new_game_dialog(); }

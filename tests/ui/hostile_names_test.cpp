@@ -43,8 +43,7 @@ QString with_nul() { return QStringLiteral("ab") + QChar(0) + QStringLiteral("cd
 struct Table {
     Table()
     {
-        form.engine().game.state.win_limit = 4;
-        form.show();
+        show_main_window(form);
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
     }
     bool covers_visible()

@@ -14,6 +14,7 @@
 #include "ui/help_form.h"
 #include "ui/modal_loop.h"
 #include "ui/program_end.h"
+#include "ui/start_up.h"
 
 namespace ravlo::monkey {
 namespace {
@@ -85,11 +86,7 @@ bool World::front(WindowRole& role, bool modal_only) const
 
 void World::run_main()
 {
-    GameState& state = form_->engine().game.state;
-    state.win_limit = 4;
-    state.magic_board = 0;
-    form_->show();
-    run_modal(&form_->new_game_dialog());
+    start_up(*form_);
 }
 
 bool World::deliver(const Event& event)

@@ -31,8 +31,8 @@ public:
     // modal window is none of the game's.
     bool front(WindowRole& role, bool modal_only = false) const;
 
-    // What Main does: the start-up state, the main window, then the new-game
-    // dialog modally; returns once that dialog has been hidden or closed.
+    // The program's start-up on these windows: returns once the new-game
+    // dialog has been hidden or closed.
     void run_main();
 
     // Delivers `event` if its window is shown; false when it was not.
