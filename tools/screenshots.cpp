@@ -14,11 +14,11 @@
 #include <cstdio>
 
 #include "core/crossing.h"
-#include "setup/form_newgame.h"
-#include "setup/user_num.h"
-#include "ui/form1.h"
-#include "ui/form_about.h"
-#include "ui/help_form.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/hand_entry_dialog.h"
+#include "ui/main_window.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -60,9 +60,9 @@ void press_cell(QWidget* entry, int cell)
 }
 
 // The hand-entry dialog with 1..12 placed, then the help and the about window.
-void save_other_windows(ravlo::Form1& form1)
+void save_other_windows(ravlo::MainWindow& form1)
 {
-    ravlo::UserNum entry(form1.engine(), [] { return false; }, &form1);
+    ravlo::HandEntryDialog entry(form1.engine(), [] { return false; }, &form1);
     QTimer::singleShot(0, &entry, [&entry] {
         for (int cell : {12, 7, 17, 11, 13, 0, 4, 20, 24, 6, 8, 16}) press_cell(&entry, cell);
         QApplication::processEvents();
@@ -71,13 +71,13 @@ void save_other_windows(ravlo::Form1& form1)
     });
     entry.run();
 
-    ravlo::HelpForm help(&form1);
+    ravlo::HelpWindow help(&form1);
     help.show();
     QApplication::processEvents();
     save(&help, "help_form");
     help.hide();
 
-    ravlo::FormAbout about(&form1);
+    ravlo::AboutWindow about(&form1);
     about.show();
     QApplication::processEvents();
     save(&about, "form_about");
@@ -94,13 +94,13 @@ int main(int argc, char* argv[])
     out_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RAVLO_SCREENSHOT_DIR);
     QDir().mkpath(out_dir);
 
-    ravlo::Form1 form1;
+    ravlo::MainWindow form1;
     ravlo::Engine& engine = form1.engine();
     ravlo::show_main_window(form1);
     QApplication::processEvents();
     save(&form1, "main_before_game");
 
-    ravlo::FormNewgame& dialog = form1.new_game_dialog();
+    ravlo::NewGameDialog& dialog = form1.new_game_dialog();
     dialog.show();
     QApplication::processEvents();
     save(&dialog, "newgame_folded");

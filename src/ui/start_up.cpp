@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 #include "setup/new_game_start.h"
 #include "ui/app_icon.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/game_fonts.h"
 #include "ui/game_style.h"
 #include "ui/modal_loop.h"
@@ -24,13 +24,13 @@ void prepare_application(QApplication& app)
     QApplication::setFont(window_font());
 }
 
-void show_main_window(Form1& window)
+void show_main_window(MainWindow& window)
 {
     begin_run(window.engine().game.state);
     window.show();
 }
 
-void start_up(Form1& window)
+void start_up(MainWindow& window)
 {
     show_main_window(window);
     run_modal(&window.new_game_dialog());

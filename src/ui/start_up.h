@@ -6,17 +6,17 @@ class QApplication;
 
 namespace ravlo {
 
-class Form1;
+class MainWindow;
 
 // Application-wide settings shared by the game and every tool that shows its
 // windows: names, icon, desktop id, the Ming font substitution.
 void prepare_application(QApplication& app);
 
 // The run's opening state (five lines win, no magic board), then the main window shown.
-void show_main_window(Form1& window);
+void show_main_window(MainWindow& window);
 
 // show_main_window(), then the new-game dialog modally; returns when that
 // dialog has been hidden or closed. The event loop runs on afterwards.
-void start_up(Form1& window);
+void start_up(MainWindow& window);
 
 }  // namespace ravlo

@@ -67,7 +67,7 @@ void DeepNestingTest::a_thousand_trips_back_then_a_hand_placed_start()
         int blank_reshowings = 0;       // new-game showings that found a blank, blocked board
         std::function<void()> next;
     };
-    Form1 form;
+    MainWindow form;
     show_main_window(form);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const GameState& state = form.engine().game.state;

@@ -54,7 +54,7 @@ struct Table {
         return true;
     }
     QGroupBox* frame(const char* name) { return named<QGroupBox>(&form, name); }
-    Form1 form;
+    MainWindow form;
 };
 
 // Types `text` into the box one character (one code point) per key, as a keyboard or an input method would.

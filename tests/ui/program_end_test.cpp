@@ -19,10 +19,10 @@ namespace {
 
 constexpr char kScenario[] = "RAVLO_END_SCENARIO";
 
-Form1* find_form1()
+MainWindow* find_form1()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(window)) return form;
+        if (auto* form = qobject_cast<MainWindow*>(window)) return form;
     }
     return nullptr;
 }
@@ -39,7 +39,7 @@ int run_child(int argc, char* argv[], const QString& scenario)
     QApplication app(argc, argv);
     quiet_headless_platform_warnings();
     prepare_application(app);
-    Form1 window;
+    MainWindow window;
     if (scenario == QLatin1String("close-in-hand-entry")) {
         // Modal loops deep: start-up's dialog, then hand entry.
         when_modal("FormNewgame", [](QWidget* dialog) {

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QSet>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ravlo::monkey {
 namespace {

@@ -12,7 +12,7 @@
 #include "support/taunt_texts.h"
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ravlo::monkey {
 namespace {

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "setup/form_newgame.h"
-#include "setup/user_num.h"
-#include "ui/form_about.h"
-#include "ui/help_form.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/hand_entry_dialog.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/modal_loop.h"
 #include "ui/program_end.h"
 #include "ui/start_up.h"
@@ -38,7 +38,7 @@ void mouse(QWindow* window, QPoint at, Qt::MouseButtons state, Qt::MouseButton b
 
 }  // namespace
 
-World::World(std::uint64_t seed) : random_(seed), form_(new Form1(random_))
+World::World(std::uint64_t seed) : random_(seed), form_(new MainWindow(random_))
 {
     set_program_end([this] { ++program_ends_; });
 }
@@ -53,10 +53,10 @@ QWidget* World::window(WindowRole role) const
 {
     switch (role) {
     case WindowRole::main: return form_.data();
-    case WindowRole::new_game: return form_->findChild<FormNewgame*>();
-    case WindowRole::hand_entry: return form_->findChild<UserNum*>();
-    case WindowRole::help: return form_->findChild<HelpForm*>();
-    case WindowRole::about: return form_->findChild<FormAbout*>();
+    case WindowRole::new_game: return form_->findChild<NewGameDialog*>();
+    case WindowRole::hand_entry: return form_->findChild<HandEntryDialog*>();
+    case WindowRole::help: return form_->findChild<HelpWindow*>();
+    case WindowRole::about: return form_->findChild<AboutWindow*>();
     case WindowRole::taunt: return form_->findChild<QMessageBox*>(QStringLiteral("taunt"));
     case WindowRole::popup: return QApplication::activePopupWidget();
     }

@@ -9,7 +9,7 @@
 
 #include "monkey/monkey_event.h"
 #include "monkey/seeded_random.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 class QWidget;
 
@@ -22,7 +22,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    Form1& form() const { return *form_; }
+    MainWindow& form() const { return *form_; }
 
     // The window that plays `role` now, or nullptr (it may be hidden).
     QWidget* window(WindowRole role) const;
@@ -46,7 +46,7 @@ private:
     void send_key(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
     SeededRandom random_;
-    QPointer<Form1> form_;
+    QPointer<MainWindow> form_;
     int program_ends_ = 0;
 };
 

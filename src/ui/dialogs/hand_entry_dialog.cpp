@@ -1,4 +1,4 @@
-#include "setup/user_num.h"
+#include "ui/dialogs/hand_entry_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@
 #include "ui/app_icon.h"
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/modal_loop.h"
 #include "ui/twips.h"
 
@@ -36,8 +36,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 
 }  // namespace
 
-struct UserNum::Private final : HandEntryView {
-    Private(UserNum* dialog, Engine& engine, std::function<bool()> pc_starts)
+struct HandEntryDialog::Private final : HandEntryView {
+    Private(HandEntryDialog* dialog, Engine& engine, std::function<bool()> pc_starts)
         : dialog(dialog), engine(engine), pc_starts(std::move(pc_starts))
     {
     }
@@ -53,7 +53,7 @@ struct UserNum::Private final : HandEntryView {
     void start_game();
     void go_back();
 
-    UserNum* dialog;
+    HandEntryDialog* dialog;
     Engine& engine;
     std::function<bool()> pc_starts;
     std::array<CellButton*, kCells> decide{};
@@ -64,7 +64,7 @@ struct UserNum::Private final : HandEntryView {
     Outcome outcome = Outcome::closed;
 };
 
-void UserNum::Private::build()
+void HandEntryDialog::Private::build()
 {
     dialog->setObjectName(QStringLiteral("user_num"));
     dialog->setWindowTitle(QStringLiteral("亂數"));
@@ -105,7 +105,7 @@ void UserNum::Private::build()
     QObject::connect(start, &QPushButton::clicked, dialog, [this] { start_game(); });
 }
 
-void UserNum::Private::start_game()
+void HandEntryDialog::Private::start_game()
 {
     place_hand_numbers(engine.game, entry.placed());
     outcome = Outcome::started;
@@ -113,7 +113,7 @@ void UserNum::Private::start_game()
     start_hand_placed_game(engine, pc_starts && pc_starts());
 }
 
-void UserNum::Private::go_back()
+void HandEntryDialog::Private::go_back()
 {
     // The new-game dialog is shown again by the start that opened us, once our
     // loop has ended: one level of waiting per use, never a deeper stack.
@@ -122,15 +122,15 @@ void UserNum::Private::go_back()
     dialog->hide();
 }
 
-UserNum::UserNum(Engine& engine, std::function<bool()> pc_starts, QWidget* parent)
+HandEntryDialog::HandEntryDialog(Engine& engine, std::function<bool()> pc_starts, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(this, engine, std::move(pc_starts)))
 {
     d->build();
 }
 
-UserNum::~UserNum() = default;
+HandEntryDialog::~HandEntryDialog() = default;
 
-UserNum::Outcome UserNum::run()
+HandEntryDialog::Outcome HandEntryDialog::run()
 {
     d->outcome = Outcome::closed;
     d->entry.reset_hand_entry();
@@ -138,7 +138,7 @@ UserNum::Outcome UserNum::run()
     return d->outcome;
 }
 
-void UserNum::mousePressEvent(QMouseEvent* event)
+void HandEntryDialog::mousePressEvent(QMouseEvent* event)
 {
     // Presses that a label or a disabled button passed on are not the background's.
     const bool on_background = childAt(event->position().toPoint()) == nullptr;
@@ -146,12 +146,12 @@ void UserNum::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void UserNum::keyPressEvent(QKeyEvent* event)
+void HandEntryDialog::keyPressEvent(QKeyEvent* event)
 {
     window_key(this, event);
 }
 
-void UserNum::closeEvent(QCloseEvent* event)
+void HandEntryDialog::closeEvent(QCloseEvent* event)
 {
     // The next showing is that of a new window: at the design place, and with
     // the focus on the first control once it is shown.

@@ -1,4 +1,4 @@
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -18,7 +18,7 @@
 #include "setup/engine.h"
 #include "setup/reset_boards.h"
 #include "ui/app_icon.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/fitted_label.h"
 #include "ui/game_fonts.h"
 #include "ui/twips.h"
@@ -44,7 +44,7 @@ Widget* place(Widget* widget, const char* name, const QRect& where, const QStrin
 
 }  // namespace
 
-FormNewgame::FormNewgame(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
+NewGameDialog::NewGameDialog(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
 {
     setObjectName(QStringLiteral("FormNewgame"));
     setWindowTitle(QStringLiteral("新遊戲"));
@@ -57,9 +57,9 @@ FormNewgame::FormNewgame(Engine& engine, QWidget* parent) : QDialog(parent), eng
     move(kDesignPosition);
 }
 
-FormNewgame::~FormNewgame() = default;
+NewGameDialog::~NewGameDialog() = default;
 
-void FormNewgame::build()
+void NewGameDialog::build()
 {
     auto* image = place(new QLabel(this), "Image1", twips_rect(240, 120, 480, 480));
     image->setPixmap(app_icon().pixmap(32, 32));
@@ -126,8 +126,8 @@ void FormNewgame::build()
 
     connect(hscroll1_, &QScrollBar::valueChanged, this,
             [this](int value) { winline_txt_->setText(QString::fromStdString(number_text(value + 2))); });
-    connect(start_game_, &QPushButton::clicked, this, &FormNewgame::start);
-    connect(showform_, &QPushButton::clicked, this, &FormNewgame::toggle_panel);
+    connect(start_game_, &QPushButton::clicked, this, &NewGameDialog::start);
+    connect(showform_, &QPushButton::clicked, this, &NewGameDialog::toggle_panel);
     for (QLineEdit* name : {p_name_, pc_name_}) {
         // A name may be of any length; it reaches the main window unchanged.
         name->setMaxLength(std::numeric_limits<int>::max());
@@ -135,7 +135,7 @@ void FormNewgame::build()
     }
 }
 
-void FormNewgame::restore_design_values()
+void NewGameDialog::restore_design_values()
 {
     p_name_->setText(QStringLiteral("Player"));
     pc_name_->setText(QStringLiteral("Computer"));
@@ -148,26 +148,26 @@ void FormNewgame::restore_design_values()
     resize_for_panel(false);
 }
 
-void FormNewgame::activate()
+void NewGameDialog::activate()
 {
     hscroll1_->setValue(winline_txt_->text().toInt() - 2);
     reset_boards(engine_.game, ResetCaller::dialog_activation);
     set_panel(false);
 }
 
-void FormNewgame::resize_for_panel(bool open)
+void NewGameDialog::resize_for_panel(bool open)
 {
     setFixedSize(open ? kOpenSize : kFoldedSize);
 }
 
-void FormNewgame::set_panel(bool open)
+void NewGameDialog::set_panel(bool open)
 {
     showform_->setText(open ? QStringLiteral("進階<<") : QStringLiteral("進階>>"));
     resize_for_panel(open);
     showform_->setProperty("tag", open ? QStringLiteral("H") : QStringLiteral("S"));
 }
 
-void FormNewgame::toggle_panel()
+void NewGameDialog::toggle_panel()
 {
     const QString tag = showform_->property("tag").toString();
     if (tag == QLatin1String("S")) {
@@ -177,14 +177,14 @@ void FormNewgame::toggle_panel()
     }
 }
 
-void FormNewgame::showEvent(QShowEvent* event)
+void NewGameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Coming back from another application is no new showing.
     if (!event->spontaneous()) activate();
 }
 
-void FormNewgame::closeEvent(QCloseEvent* event)
+void NewGameDialog::closeEvent(QCloseEvent* event)
 {
     // The object stays alive for the handlers still waiting on it, but its next
     // showing is that of a new window: design values, design place, and the
@@ -195,13 +195,13 @@ void FormNewgame::closeEvent(QCloseEvent* event)
     if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
-void FormNewgame::keyPressEvent(QKeyEvent* event)
+void NewGameDialog::keyPressEvent(QKeyEvent* event)
 {
     // The dialog ends only by a start or by its close box.
     window_key(this, event);
 }
 
-bool FormNewgame::eventFilter(QObject* watched, QEvent* event)
+bool NewGameDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == p_name_ || watched == pc_name_)) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,13 +7,13 @@
 #include <QMenuBar>
 
 #include "core/crossing.h"
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 #include "setup/reset_boards.h"
 #include "ui/app_icon.h"
 #include "ui/cell_button.h"
-#include "ui/form_about.h"
+#include "ui/dialogs/about_window.h"
 #include "ui/game_fonts.h"
-#include "ui/help_form.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/modal_loop.h"
 #include "ui/name_frame.h"
 #include "ui/number_delegate.h"
@@ -81,11 +81,11 @@ CellButton* make_cell(QWidget* parent, const char* array, int index, int left, c
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : Form1(nullptr, parent) {}
+MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
 
-Form1::Form1(RandomSource& random, QWidget* parent) : Form1(&random, parent) {}
+MainWindow::MainWindow(RandomSource& random, QWidget* parent) : MainWindow(&random, parent) {}
 
-Form1::Form1(RandomSource* random, QWidget* parent)
+MainWindow::MainWindow(RandomSource* random, QWidget* parent)
     : QMainWindow(parent),
       own_random_(random ? nullptr : std::make_unique<ClockRandomSource>()),
       engine_(view_, random ? *random : *own_random_)
@@ -103,9 +103,9 @@ Form1::Form1(RandomSource* random, QWidget* parent)
     move(px(2640), px(2415));
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::build_board()
+void MainWindow::build_board()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -154,15 +154,15 @@ void Form1::build_board()
     view_.attach(controls);
 }
 
-void Form1::build_menus()
+void MainWindow::build_menus()
 {
     QMenuBar* bar = menuBar();
     QMenu* game = bar->addMenu(QStringLiteral("遊戲(G)"));
     game->setObjectName(QStringLiteral("game"));
-    QAction* newgame = game->addAction(QStringLiteral("新的一局"), this, &Form1::new_game);
+    QAction* newgame = game->addAction(QStringLiteral("新的一局"), this, &MainWindow::new_game);
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
-    QAction* reast = game->addAction(QStringLiteral("重新開始"), this, &Form1::restart);
+    QAction* reast = game->addAction(QStringLiteral("重新開始"), this, &MainWindow::restart);
     reast->setObjectName(QStringLiteral("reast"));
     game->addSeparator()->setObjectName(QStringLiteral("line1"));
     QAction* exit_menu = game->addAction(QStringLiteral("結束"), this, [] { end_program(); });
@@ -170,44 +170,44 @@ void Form1::build_menus()
 
     QMenu* help = bar->addMenu(QStringLiteral("說明(H)"));
     help->setObjectName(QStringLiteral("help"));
-    QAction* help_form = help->addAction(QStringLiteral("說明主題"), this, &Form1::show_help);
+    QAction* help_form = help->addAction(QStringLiteral("說明主題"), this, &MainWindow::show_help);
     help_form->setObjectName(QStringLiteral("help_form"));
     help_form->setShortcut(Qt::Key_F1);
     help->addSeparator()->setObjectName(QStringLiteral("line3"));
-    QAction* about = help->addAction(QStringLiteral("關於..."), this, &Form1::show_about);
+    QAction* about = help->addAction(QStringLiteral("關於..."), this, &MainWindow::show_about);
     about->setObjectName(QStringLiteral("about"));
 }
 
-FormNewgame& Form1::new_game_dialog()
+NewGameDialog& MainWindow::new_game_dialog()
 {
-    if (!new_game_dialog_) new_game_dialog_ = new FormNewgame(engine_, this);
+    if (!new_game_dialog_) new_game_dialog_ = new NewGameDialog(engine_, this);
     return *new_game_dialog_;
 }
 
-void Form1::new_game()
+void MainWindow::new_game()
 {
     reset_boards(engine_.game, ResetCaller::new_game_command);
     run_modal(&new_game_dialog());
 }
 
-void Form1::restart()
+void MainWindow::restart()
 {
     reset_boards(engine_.game, ResetCaller::restart_command);
 }
 
-void Form1::show_help()
+void MainWindow::show_help()
 {
-    HelpForm help(this);
+    HelpWindow help(this);
     run_modal(&help);
 }
 
-void Form1::show_about()
+void MainWindow::show_about()
 {
-    FormAbout about(this);
+    AboutWindow about(this);
     run_modal(&about);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     end_program();
     event->ignore();

@@ -1,4 +1,4 @@
-#include "ui/form_about.h"
+#include "ui/dialogs/about_window.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QTextEdit>
 
 #include "ui/cell_button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/fixed_window.h"
 
 namespace ravlo {
@@ -81,7 +81,7 @@ void add_credit_box(QWidget* window)
 
 }  // namespace
 
-FormAbout::FormAbout(QWidget* parent) : QDialog(parent)
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowTitle(QStringLiteral("關於   Ravlo V1.00.exe"));
@@ -98,7 +98,7 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent)
     add_magic_square(this);
 }
 
-void FormAbout::keyPressEvent(QKeyEvent* event)
+void AboutWindow::keyPressEvent(QKeyEvent* event)
 {
     window_key(this, event);
 }

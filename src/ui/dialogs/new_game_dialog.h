@@ -14,13 +14,13 @@ class QScrollBar;
 namespace ravlo {
 
 class Engine;
-class UserNum;
+class HandEntryDialog;
 
-class FormNewgame : public QDialog {
+class NewGameDialog : public QDialog {
     Q_OBJECT
 public:
-    FormNewgame(Engine& engine, QWidget* parent);
-    ~FormNewgame() override;
+    NewGameDialog(Engine& engine, QWidget* parent);
+    ~NewGameDialog() override;
 
     // The start: the button "開始遊戲", or Enter in a name box.
     void start();
@@ -48,7 +48,7 @@ private:
     bool deal_or_hand_entry();
     bool show_again_for_waiting_start();
     void finish_start();
-    UserNum& hand_entry();
+    HandEntryDialog& hand_entry();
 
     Engine& engine_;
     QLineEdit* p_name_ = nullptr;
@@ -61,7 +61,7 @@ private:
     QLineEdit* winline_txt_ = nullptr;
     QPushButton* showform_ = nullptr;
     QPushButton* start_game_ = nullptr;
-    UserNum* user_num_ = nullptr;
+    HandEntryDialog* user_num_ = nullptr;
 
     // Showings made for a start that is waiting below them in hand entry's "上一步".
     int reshown_for_waiting_start_ = 0;

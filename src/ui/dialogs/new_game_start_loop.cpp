@@ -18,19 +18,19 @@
 // If the dialog shown again is closed with its close box instead, the waiting
 // start resumes with the (now design) values and starts nothing new.
 
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "setup/new_game_start.h"
-#include "setup/user_num.h"
+#include "ui/dialogs/hand_entry_dialog.h"
 #include "ui/modal_loop.h"
 
 namespace ravlo {
 
-void FormNewgame::start()
+void NewGameDialog::start()
 {
     if (reshown_for_waiting_start_ > 0) {
         // A start is waiting below this showing: let it do the work.
@@ -48,7 +48,7 @@ void FormNewgame::start()
 // Clears the lists, folds the panel, reads the target, then deals at random or
 // runs hand entry. True when hand entry went back and the dialog shown again
 // was started: the caller runs these steps once more.
-bool FormNewgame::deal_or_hand_entry()
+bool NewGameDialog::deal_or_hand_entry()
 {
     Game& game = engine_.game;
     clear_called_lists(game);
@@ -64,13 +64,13 @@ bool FormNewgame::deal_or_hand_entry()
     }
     if (!player_decide_->isChecked()) return false;
     hide();
-    if (hand_entry().run() != UserNum::Outcome::back) return false;
+    if (hand_entry().run() != HandEntryDialog::Outcome::back) return false;
     return show_again_for_waiting_start();
 }
 
 // "上一步" of hand entry: this dialog again, modally, activated anew. True when
 // it was started (and is still shown), false when it was closed.
-bool FormNewgame::show_again_for_waiting_start()
+bool NewGameDialog::show_again_for_waiting_start()
 {
     start_handed_down_ = false;
     ++reshown_for_waiting_start_;
@@ -82,16 +82,16 @@ bool FormNewgame::show_again_for_waiting_start()
 }
 
 // Hides the dialog, writes the names into the main window's frames, applies the name code.
-void FormNewgame::finish_start()
+void NewGameDialog::finish_start()
 {
     hide();
     show_names(engine_.game, p_name_->text().toStdString(), pc_name_->text().toStdString());
 }
 
-UserNum& FormNewgame::hand_entry()
+HandEntryDialog& NewGameDialog::hand_entry()
 {
     if (!user_num_) {
-        user_num_ = new UserNum(engine_, [this] { return pc_start_->isChecked(); }, parentWidget());
+        user_num_ = new HandEntryDialog(engine_, [this] { return pc_start_->isChecked(); }, parentWidget());
     }
     return *user_num_;
 }
