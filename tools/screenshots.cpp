@@ -100,14 +100,17 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     save(&form1, "main_before_game");
 
+    // The new-game start as the program runs it: photographed folded and unfolded, then started.
     ravlo::NewGameDialog& dialog = form1.new_game_dialog();
-    dialog.show();
-    QApplication::processEvents();
-    save(&dialog, "newgame_folded");
-    dialog.toggle_panel();
-    QApplication::processEvents();
-    save(&dialog, "newgame_unfolded");
-    dialog.start();
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QApplication::processEvents();
+        save(&dialog, "newgame_folded");
+        dialog.toggle_panel();
+        QApplication::processEvents();
+        save(&dialog, "newgame_unfolded");
+        dialog.start();
+    });
+    dialog.run();
     QApplication::processEvents();
 
     // A few calls of the player, each answered by the computer.

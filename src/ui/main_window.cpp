@@ -187,7 +187,7 @@ NewGameDialog& MainWindow::new_game_dialog()
 void MainWindow::new_game()
 {
     reset_boards(engine_.game, ResetCaller::new_game_command);
-    run_modal(&new_game_dialog());
+    new_game_dialog().run();
 }
 
 void MainWindow::restart()

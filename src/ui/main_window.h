@@ -31,7 +31,7 @@ public:
     // The new-game dialog, built on first use and kept for the whole run.
     NewGameDialog& new_game_dialog();
 
-    // "新的一局": reset, then the new-game dialog modally; returns once it is hidden or closed.
+    // "新的一局": reset, then the new-game start (NewGameDialog::run()); returns once it is over.
     void new_game();
     // "重新開始": the same player's board again against a reshuffled computer (nothing before a deal).
     void restart();

@@ -8,7 +8,6 @@
 #include "ui/main_window.h"
 #include "ui/game_fonts.h"
 #include "ui/game_style.h"
-#include "ui/modal_loop.h"
 
 namespace ravlo {
 
@@ -33,7 +32,7 @@ void show_main_window(MainWindow& window)
 void start_up(MainWindow& window)
 {
     show_main_window(window);
-    run_modal(&window.new_game_dialog());
+    window.new_game_dialog().run();
 }
 
 }  // namespace ravlo

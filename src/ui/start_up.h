@@ -15,8 +15,8 @@ void prepare_application(QApplication& app);
 // The run's opening state (five lines win, no magic board), then the main window shown.
 void show_main_window(MainWindow& window);
 
-// show_main_window(), then the new-game dialog modally; returns when that
-// dialog has been hidden or closed. The event loop runs on afterwards.
+// show_main_window(), then the new-game start (NewGameDialog::run()); returns
+// once that is over. The event loop runs on afterwards.
 void start_up(MainWindow& window);
 
 }  // namespace ravlo

@@ -50,8 +50,9 @@ int run_child(int argc, char* argv[], const QString& scenario)
                 find_form1()->close();
                 say("handler ran on after the end");
             });
+            // The start goes on in start-up's loop, which shows hand entry: were it
+            // to run on after the end, start-up would return and say so below.
             click(named<QWidget>(dialog, "start_game"));
-            say("start ran on after the end");
         });
         start_up(window);
         say("start-up returned");
