@@ -16,7 +16,9 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/modal_loop.h"
 #include "ui/name_frame.h"
+#include "ui/fixed_window.h"
 #include "ui/number_delegate.h"
+#include "ui/place.h"
 #include "ui/program_end.h"
 #include "ui/twips.h"
 
@@ -34,11 +36,9 @@ QRect cell_rect(int left, int cell)
     return twips_rect(left + 360 * (cell % 5), 600 + 360 * (cell / 5), 375, 375);
 }
 
-QLabel* make_yellow_label(QWidget* parent, const char* name, const QString& text, const QRect& place)
+QLabel* make_yellow_label(QWidget* parent, const char* name, const QString& text, const QRect& where)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
+    auto* label = place(new QLabel(text, parent), name, where);
     label->setFont(label_font());
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -51,13 +51,10 @@ QLabel* make_yellow_label(QWidget* parent, const char* name, const QString& text
     return label;
 }
 
-QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, const QRect& place)
+QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, const QRect& where)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(place);
+    auto* list = place(new QListWidget(parent), name, where, tip);
     list->setFont(list_font());
-    list->setToolTip(tip);
     list->setUniformItemSizes(true);
     list->setSortingEnabled(false);
     // A click selects a number, as in any list box, and that is all it does: no
@@ -72,11 +69,7 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
 
 CellButton* make_cell(QWidget* parent, const char* array, int index, int left, const QString& tip)
 {
-    auto* cell = new CellButton(parent);
-    cell->setObjectName(indexed_name(array, index));
-    cell->setGeometry(cell_rect(left, index));
-    cell->setToolTip(tip);
-    return cell;
+    return place(new CellButton(parent), indexed_name(array, index), cell_rect(left, index), tip);
 }
 
 }  // namespace
@@ -94,8 +87,7 @@ MainWindow::MainWindow(RandomSource* random, QWidget* parent)
     // The credit holds in every game, whatever the number of lines that wins.
     setWindowTitle(QStringLiteral("RAVLO! --- ") + QStringLiteral("數字連線遊戲：劃掉數字，連成直線"));
     setWindowIcon(app_icon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | kFixedWindowHints);
     build_board();
     build_menus();
     // The client area below the menu bar never changes size.
@@ -121,10 +113,8 @@ void MainWindow::build_board()
     controls.scores[1]->setToolTip(QStringLiteral("電腦的分數"));
     make_yellow_label(client, "Label1", QStringLiteral(":"), twips_rect(2880, 2520, 135, 255));
 
-    controls.frames[0] = new NameFrame(QStringLiteral("player"), client);
-    controls.frames[0]->setObjectName(QStringLiteral("Frame1"));
-    controls.frames[0]->setGeometry(twips_rect(120, 120, 2295, 2655));
-    controls.frames[0]->setToolTip(QStringLiteral("你的狀態"));
+    controls.frames[0] = place(new NameFrame(QStringLiteral("player"), client), "Frame1",
+                               twips_rect(120, 120, 2295, 2655), QStringLiteral("你的狀態"));
 
     const QString player_tip = QStringLiteral("你的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
@@ -135,10 +125,8 @@ void MainWindow::build_board()
         controls.player_cells[k] = cell;
     }
 
-    controls.frames[1] = new NameFrame(QStringLiteral("Computer"), client);
-    controls.frames[1]->setObjectName(QStringLiteral("Frame2"));
-    controls.frames[1]->setGeometry(twips_rect(3480, 120, 2295, 2655));
-    controls.frames[1]->setToolTip(QStringLiteral("電腦的狀態"));
+    controls.frames[1] = place(new NameFrame(QStringLiteral("Computer"), client), "Frame2",
+                               twips_rect(3480, 120, 2295, 2655), QStringLiteral("電腦的狀態"));
 
     const QString pc_tip = QStringLiteral("電腦的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) controls.pc_cells[k] = make_cell(client, "pccom", k, 3720, pc_tip);

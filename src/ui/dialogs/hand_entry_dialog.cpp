@@ -16,7 +16,9 @@
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
 #include "ui/dialogs/dialog_keys.h"
+#include "ui/fixed_window.h"
 #include "ui/modal_loop.h"
+#include "ui/place.h"
 #include "ui/twips.h"
 
 namespace ravlo {
@@ -27,9 +29,7 @@ const QPoint kDesignPosition(px(5445), px(3270));
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips_rect(left, 2640, 975, 375));
+    auto* button = place(new QPushButton(caption, parent), name, twips_rect(left, 2640, 975, 375));
     button->setAutoDefault(false);
     return button;
 }
@@ -78,17 +78,13 @@ void HandEntryDialog::Private::build()
     dialog->setBackgroundRole(QPalette::Button);
     dialog->setAutoFillBackground(true);
 
-    auto* label = new QLabel(QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"), dialog);
-    label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(twips_rect(240, 120, 2235, 660));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
+    add_text(dialog, "Label1", QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
+             twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
 
     for (int i = 0; i < kCells; ++i) {
-        auto* cell = new CellButton(dialog);
+        auto* cell = place(new CellButton(dialog), QStringLiteral("decide(%1)").arg(i),
+                           twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
         cell->set_pickable(true);
-        cell->setObjectName(QStringLiteral("decide(%1)").arg(i));
-        cell->setGeometry(twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
         QObject::connect(cell, &CellButton::pressed_with, dialog, [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton) entry.place_number(i);
             else if (button == Qt::RightButton) entry.undo_last_number();

@@ -7,19 +7,6 @@
 #include "ui/fixed_window.h"
 
 namespace ravlo {
-namespace {
-
-QLabel* add_text(QWidget* window, const char* name, const QString& text, const QRect& place)
-{
-    auto* label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {

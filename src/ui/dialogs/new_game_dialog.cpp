@@ -20,7 +20,9 @@
 #include "ui/app_icon.h"
 #include "ui/dialogs/dialog_keys.h"
 #include "ui/fitted_label.h"
+#include "ui/fixed_window.h"
 #include "ui/game_fonts.h"
+#include "ui/place.h"
 #include "ui/twips.h"
 
 namespace ravlo {
@@ -33,15 +35,6 @@ const QSize kOpenSize(px(4545), px(2560 + 14));
 // Where the dialog appears when it is created.
 const QPoint kDesignPosition(px(2850), px(2925));
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& where, const QString& tip = QString())
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(where);
-    if (!tip.isEmpty()) widget->setToolTip(tip);
-    return widget;
-}
-
 }  // namespace
 
 NewGameDialog::NewGameDialog(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
@@ -49,8 +42,7 @@ NewGameDialog::NewGameDialog(Engine& engine, QWidget* parent) : QDialog(parent),
     setObjectName(QStringLiteral("FormNewgame"));
     setWindowTitle(QStringLiteral("新遊戲"));
     setWindowIcon(app_icon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | kFixedWindowHints);
     setFont(window_font());
     build();
     restore_design_values();
