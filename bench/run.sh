@@ -3,23 +3,27 @@
 # memory (offscreen, and under Xvfb when it is installed) and one exchange on
 # screen; prints one markdown table with the machine it ran on.
 #
-# usage: bench/run.sh [--runs N] [--games N] [--no-build]
+# usage: bench/run.sh [--runs N] [--games N] [--no-build] [--from DIR]
 #   --runs N    starts of each program per platform (default 20)
 #   --games N   whole games played through the windows (default 100)
 #   --no-build  use build/bench as it is
-# Raw output is kept in build/bench/results/.
+#   --from DIR  use another optimised build with the benchmarks as it is
+#               (build/release after scripts/test.sh)
+# Raw output is kept in <build>/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=20
 games=100
 build=1
+tree=build/bench
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --games) games=$2; shift 2 ;;
     --no-build) build=0; shift ;;
-    *) sed -n '6,10p' "$0" >&2; exit 2 ;;
+    --from) tree=${2%/}; build=0; shift 2 ;;
+    *) sed -n '6,12p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -28,11 +32,12 @@ if [[ $build -eq 1 ]]; then
   cmake --preset bench >/dev/null
   cmake --build --preset bench -j "$(nproc)" >/dev/null
 fi
-bin=build/bench/bench
-out=build/bench/results
+bin=$tree/bench
+out=$tree/results
 mkdir -p "$out"
 [[ -r $bin/programs.sh ]] || { echo "missing $bin/programs.sh: build the bench preset first" >&2; exit 1; }
 # ravlo, probe and empty_window: the game as users run it, the first-paint probe, the yardstick.
+ravlo='' probe='' empty_window=''
 . "$bin/programs.sh"
 for program in "$bin/engine_bench" "$bin/startup_bench" "$bin/exchange_bench" "$ravlo" "$empty_window" "$probe"; do
   [[ -e $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
