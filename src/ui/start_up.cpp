@@ -8,6 +8,7 @@
 #include "ui/game_fonts.h"
 #include "ui/game_style.h"
 #include "ui/modal_loop.h"
+#include "ui/version.h"
 
 namespace ravlo {
 
@@ -15,7 +16,7 @@ void prepare_application(QApplication& app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ravlo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ravlo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ravlo.Ravlo"));
     QApplication::setStyle(new GameStyle);
     app.setWindowIcon(app_icon());
