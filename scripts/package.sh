@@ -33,6 +33,8 @@ else
   tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$src"
 fi
 
+# Both the build and the tests use every core unless DEB_BUILD_OPTIONS says otherwise.
+[[ ${DEB_BUILD_OPTIONS:-} == *parallel=* ]] || export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
 (cd "$src" && dpkg-buildpackage -b -us -uc "$@")
 rm -rf "$out/src"
 ls "$out"/ravlo_"$version"_*.deb

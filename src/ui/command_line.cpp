@@ -64,10 +64,11 @@ CommandLineAnswer read_command_line(const QStringList& arguments)
                                  .arg(parser.positionalArguments().constFirst()));
     } else if (parser.isSet(help)) {
         answer.exit_status = 0;
-        QString text = parser.helpText();
-        // Without an application object Qt has no name for the program.
-        text.replace(QLatin1String("<executable_name>"), QLatin1String(kProgram));
-        answer.out = text
+        // Qt's usage line names the program by its path, or not at all before the
+        // application object exists; the game's name is the one to type.
+        const QString text = parser.helpText();
+        answer.out = QLatin1String("Usage: ") + QLatin1String(kProgram) + QLatin1String(" [options]")
+                     + text.mid(text.indexOf(QLatin1Char('\n')))
                      + QStringLiteral("\nQt's own options work as well, for example -style NAME,\n"
                                       "-platform NAME and -reverse.\n");
     } else if (parser.isSet(version)) {
