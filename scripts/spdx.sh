@@ -16,7 +16,9 @@ sources() {
   if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$(pwd -P)" ]]; then
     git ls-files
   else
-    find . -path ./build -prune -o -path ./.git -prune -o -type f -print | sed 's|^\./||'
+    # An unpacked source: leave out build trees and what Debian's build makes in debian/.
+    find . \( -path ./build -o -path ./.git -o -path './obj-*' -o -path ./debian/.debhelper \
+      -o -path ./debian/tmp -o -path ./debian/ravlo \) -prune -o -type f -print | sed 's|^\./||'
   fi | grep -E '(\.(cpp|h|in|cmake|sh)|(^|/)CMakeLists\.txt|^debian/rules|^\.ci/run)$' |
     grep -v '^bench/' || true
 }
@@ -30,23 +32,30 @@ comment_for() {
   esac
 }
 
-missing=0
-[[ -n $(sources) ]] || { echo "no source files found in $(pwd)"; exit 1; }
-while IFS= read -r file; do
-  [[ -f $file ]] || continue
-  head -n 3 "$file" | grep -q 'SPDX-License-Identifier:' && continue
-  if [[ $add -eq 1 ]]; then
-    line=$(comment_for "$file")
-    first=$(head -n 1 "$file")
-    if [[ $first == '#!'* || $first == '<?xml'* ]]; then
-      sed -i "1a $(printf '%s' "$line" | sed 's/\\/\\\\/g')" "$file"
-    else
-      sed -i "1i $(printf '%s' "$line" | sed 's/\\/\\\\/g')" "$file"
-    fi
-    echo "added: $file"
+files=()
+while IFS= read -r file; do [[ -f $file ]] && files+=("$file"); done < <(sources)
+[[ ${#files[@]} -gt 0 ]] || { echo "no source files found in $(pwd)"; exit 1; }
+# The files whose first three lines carry no licence line.
+mapfile -t lacking < <(awk 'FNR == 1 { if (seen == 0 && prev != "") print prev; seen = 0; prev = FILENAME }
+  FNR <= 3 && /SPDX-License-Identifier:/ { seen = 1 }
+  END { if (seen == 0 && prev != "") print prev }' "${files[@]}")
+for file in "${files[@]}"; do [[ -s $file ]] || lacking+=("$file"); done  # awk never sees an empty file
+
+if [[ $add -eq 0 ]]; then
+  for file in "${lacking[@]}"; do echo "no SPDX line: $file"; done
+  [[ ${#lacking[@]} -eq 0 ]] && echo "${#files[@]} source files, each with an SPDX line"
+  [[ ${#lacking[@]} -eq 0 ]]
+  exit
+fi
+for file in "${lacking[@]}"; do
+  line=$(comment_for "$file" | sed 's/\\/\\\\/g')
+  first=$(head -n 1 "$file")
+  if [[ ! -s $file ]]; then
+    comment_for "$file" >"$file"
+  elif [[ $first == '#!'* || $first == '<?xml'* ]]; then
+    sed -i "1a $line" "$file"
   else
-    echo "no SPDX line: $file"
-    missing=1
+    sed -i "1i $line" "$file"
   fi
-done < <(sources)
-exit $missing
+  echo "added: $file"
+done

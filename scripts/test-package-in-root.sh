@@ -10,6 +10,7 @@
 # usage: scripts/test-package-in-root.sh
 #
 # Needs root and debootstrap; elsewhere it says why in one line and exits 0.
+# RAVLO_DEB=path/to/ravlo_*.deb tests that package instead of building one.
 # The root is made afresh under build/roots/package-bookworm on every run and
 # left there to look into; downloaded packages are kept in build/roots/cache.
 set -euo pipefail
@@ -36,12 +37,16 @@ if findmnt -rn -o TARGET | grep -q "^$root/"; then
   exit 1
 fi
 
-phase "building the package"
-mkdir -p build
-bash scripts/package.sh >build/package.log 2>&1 || {
-  echo "$name: scripts/package.sh failed; the end of its log:" >&2
-  tail -n 30 build/package.log >&2; exit 1; }
-deb=$(ls build/deb/ravlo_*.deb)
+if [[ -n ${RAVLO_DEB:-} ]]; then
+  deb=$RAVLO_DEB
+else
+  phase "building the package (log: build/package.log)"
+  mkdir -p build
+  bash scripts/package.sh >build/package.log 2>&1 || {
+    echo "$name: scripts/package.sh failed; the end of its log:" >&2
+    tail -n 30 build/package.log >&2; exit 1; }
+  deb=$(ls build/deb/ravlo_*.deb)
+fi
 version=$(dpkg-deb -f "$deb" Version)
 phase "built $deb"
 
