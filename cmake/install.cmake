@@ -1,9 +1,13 @@
 # What `cmake --install` puts where, by GNUInstallDirs. Debian's build sets
 # CMAKE_INSTALL_BINDIR=games, which puts the game in /usr/games.
 
-# The documentation directory is named after the program, not the CMake project.
-set(CMAKE_INSTALL_DOCDIR "share/doc/ravlo" CACHE PATH "Documentation (share/doc/ravlo)")
 include(GNUInstallDirs)
+# The documentation directory is named after the program, not the CMake project,
+# unless it was chosen on the command line. (Qt's packages read GNUInstallDirs
+# first, so this cannot be the cache's default.)
+if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
+  set(CMAKE_INSTALL_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/ravlo")
+endif()
 
 set(RAVLO_APP_ID org.ravlo.Ravlo)
 # The release date that goes with project(VERSION), for the store listing and the manual.

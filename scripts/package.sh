@@ -19,12 +19,12 @@ fi
 
 version=$(dpkg-parsechangelog -S Version)
 out=build/deb
-src=$out/src/ravlo-$version
+src=$out/ravlo-$version
 rm -rf "$out"
 mkdir -p "$src"
 
-# dpkg-buildpackage writes its results next to the source tree and its build
-# into it, so it builds a copy under build/: the work tree stays as it is.
+# dpkg-buildpackage builds inside the source tree and writes the package next
+# to it, so it builds a copy in build/deb/: the work tree stays as it is.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done |
@@ -36,5 +36,5 @@ fi
 # Both the build and the tests use every core unless DEB_BUILD_OPTIONS says otherwise.
 [[ ${DEB_BUILD_OPTIONS:-} == *parallel=* ]] || export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
 (cd "$src" && dpkg-buildpackage -b -us -uc "$@")
-rm -rf "$out/src"
+rm -rf "$src"
 ls "$out"/ravlo_"$version"_*.deb
