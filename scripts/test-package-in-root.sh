@@ -115,8 +115,8 @@ run_in_root "$root" apt-get install -y -q --no-install-recommends desktop-file-u
 find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -u -t "$cache/apt/" {} + 2>/dev/null || true
 check "desktop-file-validate" in_root desktop-file-validate /usr/share/applications/org.ravlo.Ravlo.desktop
 check "appstreamcli validate --no-net" in_root appstreamcli validate --no-net /usr/share/metainfo/org.ravlo.Ravlo.metainfo.xml
-echo "lintian $(run_in_root "$root" lintian --version | awk '{print $2}') on $(basename "$deb"):"
-check "lintian: no error, no warning" in_root bash -c \
+echo "lintian $(in_root lintian --version | awk '{print $2}') on $(basename "$deb"), as $user:"
+check "lintian: no error, no warning" as_user \
   'cd /tmp && lintian --fail-on error,warning --display-info --show-overrides ravlo_*.deb; s=$?; [ $s -eq 0 ] && echo "  (nothing above: clean)"; exit $s'
 
 if [[ $failed -eq 0 ]]; then
