@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "ui/cell_button.h"
+#include "ui/dialog_keys.h"
 #include "ui/fixed_window.h"
 
 namespace ravlo {
@@ -64,7 +65,10 @@ void add_credit_box(QWidget* window)
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setPlainText(QStringLiteral("Ravlo V1.00\n歡迎來到Ravlo遊戲\nThanks for playing, and good luck!"));
+    // Two short lines: the box is only two lines of the dialog font high, so the
+    // text keeps little margin around it.
+    box->document()->setDocumentMargin(1);
+    box->setPlainText(QStringLiteral("Ravlo V1.00  數字連線小遊戲\n謝謝你來玩，祝你連線成功！"));
     // Centre every paragraph, not only the one the cursor is in.
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
@@ -92,6 +96,11 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent)
     add_text(this, "Label2", QStringLiteral("Ravlo V 1.01.exe"), twips_rect(840, 360, 1815, 255));
     add_credit_box(this);
     add_magic_square(this);
+}
+
+void FormAbout::keyPressEvent(QKeyEvent* event)
+{
+    window_key(this, event);
 }
 
 }  // namespace ravlo
