@@ -161,6 +161,11 @@ make_debian_root() {
   printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
   chmod 755 "$dir/usr/sbin/policy-rc.d"
   cp /etc/resolv.conf "$dir/etc/resolv.conf" 2>/dev/null || true
+  # sudo looks its host up by name.
+  local host
+  host=$(hostname 2>/dev/null || cat /proc/sys/kernel/hostname)
+  echo "$host" >"$dir/etc/hostname"
+  printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\tlocalhost ip6-localhost ip6-loopback\n' "$host" >"$dir/etc/hosts"
   run_in_root "$dir" apt-get update -qq
 }
 
