@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, by GNUInstallDirs. Debian's build sets
 # CMAKE_INSTALL_BINDIR=games, which puts the game in /usr/games.
 

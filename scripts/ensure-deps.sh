@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that are missing, and only those.
 # Usage: scripts/ensure-deps.sh game|test|package
 set -euo pipefail

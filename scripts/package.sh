@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with Debian's own tools and leaves it in build/deb/:
 #   build/deb/ravlo_<version>_<arch>.deb
 # Installs what the build needs first (with sudo when not root): dpkg-dev, then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence line every source file starts with. Without arguments it lists
 # the source files that lack it and exits 1 if there are any; with --add it
 # writes the line into them (after a #! line, if there is one).

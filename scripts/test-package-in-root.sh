@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on a machine that has never seen the project: builds the
 # .deb with scripts/package.sh, makes a fresh Debian 12 root (debootstrap
 # minbase), installs the package there with apt-get, which must bring Qt and

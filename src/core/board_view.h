@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the engine may do to the main window, and nothing more. The numbers of
 // both boards live in the cell captions and the scores in the score labels:

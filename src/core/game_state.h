@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six pieces of game state that live for the whole run, and the small
 // types shared by every layer of the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rearranging the numbers of the boards. Only captions move: colours, bold,
 // covers and crossed flags stay with their cell positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the new-game dialog, and how it survives hand entry's "上一步".
 //
 // A start that chose hand entry waits for the hand-entry dialog. If the player

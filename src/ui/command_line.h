@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: --help and --version answer before any window or display
 // is touched; anything the game does not know is refused in one line. Qt's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common frame of the small information windows: fixed size in twips,
 // a close box only, the program's icon, and the icon picture at its place.

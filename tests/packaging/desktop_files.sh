@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher and the store listing as desktops and software centres read them.
 # Skips (77) where the validators are not installed (desktop-file-utils, appstream).
 # usage: desktop_files.sh DESKTOP METAINFO

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One version everywhere: what project(VERSION) says must be what the game
 # prints, what the store listing and the manual carry, and the newest entry of
 # debian/changelog; the listing's release date must be that entry's date.

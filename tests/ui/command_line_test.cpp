@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each kind of argument list answers, read without an
 // application object, and the version the running application reports.
 
