@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: one empty QWidget, timed by the same preloaded
 // probe as the game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A probe loaded into a Qt program with LD_PRELOAD, so that the program timed
 // is the one users run, with no bench code in it. When the program's
 // application object is made, it starts watching paint events; once every

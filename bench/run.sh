@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset and runs every benchmark: the engine, start-up and
 # memory (offscreen, and under Xvfb when it is installed) and one exchange on
 # screen; prints one markdown table with the machine it ran on.

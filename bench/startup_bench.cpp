@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spawn-to-first-paint of two programs, started in turn in the same run.
 // Each is started with the first-paint probe preloaded (LD_PRELOAD), told which
 // windows to await; the probe prints "first_paint_ns <n> maxrss_kb <n>"

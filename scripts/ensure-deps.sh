@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that are missing, and only those.
-# Usage: scripts/ensure-deps.sh game|test
+# Usage: scripts/ensure-deps.sh game|test|package
 set -euo pipefail
 
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-arphic-uming)
 test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind desktop-file-utils)
+# Debian's package tools; scripts/package.sh adds the Build-Depends of debian/control.
+package_packages=(dpkg-dev)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 game|test" >&2; exit 2 ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: $0 game|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

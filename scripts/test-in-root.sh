@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's test command as a new user would on a fresh machine of a
 # given Debian release: a minbase root with only git and sudo added, a clean
 # clone of the current commit, and `bash scripts/test.sh` run there by a plain

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Fresh Debian roots for trying the project as a new machine would: debootstrap
 # (minbase) into a directory, then run commands in it under chroot.

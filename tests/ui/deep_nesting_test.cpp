@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand ways back: "上一步" from the hand-entry dialog to the new-game
 // dialog and on to hand entry again, a thousand times, then a start from the
 // innermost hand entry. Nothing may crash or pile up: the stack and the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game dialog driven through its controls: starting by button and by
 // Enter, the name code, the target row, the advanced panel, the option groups,
 // the close box, and the way back from hand entry, a thousand times over.

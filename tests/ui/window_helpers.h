@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the game's controls by name and pressing them the way a user does:
 // through the window, so that modality and focus apply as on a desktop.
