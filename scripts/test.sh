@@ -14,7 +14,7 @@ ctest --preset release -j "$jobs"
 # Memory errors and definite leaks in the engine, on the optimised build.
 echo "valgrind: engine_tests"
 valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
-  build/release/tests/engine_tests --gtest_brief=1
+  build/release/tests/engine/engine_tests --gtest_brief=1
 
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset asan -DRAVLO_BUILD_BENCH=OFF >/dev/null
