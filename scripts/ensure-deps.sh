@@ -4,7 +4,8 @@
 set -euo pipefail
 
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-arphic-uming)
-test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind)
+test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;

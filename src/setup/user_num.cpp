@@ -83,6 +83,7 @@ void UserNum::Private::build()
     for (int i = 0; i < kCells; ++i) {
         auto* cell = new CellButton(dialog);
         cell->set_pickable(true);
+        cell->set_place(CellRole::entry, i);
         cell->setObjectName(QStringLiteral("decide(%1)").arg(i));
         cell->setGeometry(twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
         QObject::connect(cell, &CellButton::pressed_with, dialog, [this, i](Qt::MouseButton button) {

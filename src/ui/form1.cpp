@@ -66,10 +66,11 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
     return list;
 }
 
-CellButton* make_cell(QWidget* parent, const char* array, int index, int left, const QString& tip)
+CellButton* make_cell(QWidget* parent, const char* array, CellRole role, int index, int left, const QString& tip)
 {
     auto* cell = new CellButton(parent);
     cell->setObjectName(indexed_name(array, index));
+    cell->set_place(role, index);
     cell->setGeometry(cell_rect(left, index));
     cell->setToolTip(tip);
     return cell;
@@ -123,9 +124,10 @@ void Form1::build_board()
 
     const QString player_tip = QStringLiteral("你的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
-        CellButton* cell = make_cell(client, "Command1", k, 360, player_tip);
+        CellButton* cell = make_cell(client, "Command1", CellRole::player, k, 360, player_tip);
         cell->set_bold(true);
         cell->set_pickable(true);
+        cell->set_pick_probe([this, k] { return engine_.game.state.crossed_at(k, Side::player) == 0; });
         connect(cell, &CellButton::pressed_with, this, [this, k] { player_pick(engine_.game, k); });
         controls.player_cells[k] = cell;
     }
@@ -136,10 +138,13 @@ void Form1::build_board()
     controls.frames[1]->setToolTip(QStringLiteral("電腦的狀態"));
 
     const QString pc_tip = QStringLiteral("電腦的格子:綠色是未消去的 , 紅色是已消去");
-    for (int k = 0; k < kCells; ++k) controls.pc_cells[k] = make_cell(client, "pccom", k, 3720, pc_tip);
     for (int k = 0; k < kCells; ++k) {
-        controls.covers[k] = make_cell(client, "sign", k, 3720, pc_tip);
+        controls.pc_cells[k] = make_cell(client, "pccom", CellRole::computer, k, 3720, pc_tip);
+    }
+    for (int k = 0; k < kCells; ++k) {
+        controls.covers[k] = make_cell(client, "sign", CellRole::cover, k, 3720, pc_tip);
         controls.covers[k]->setText(QStringLiteral("?"));
+        controls.pc_cells[k]->set_cover(controls.covers[k]);
     }
 
     controls.lists[0] = make_list(client, "playerList", QStringLiteral("你點過的數字"),
