@@ -18,6 +18,7 @@
 #include "ui/name_frame.h"
 #include "ui/number_delegate.h"
 #include "ui/program_end.h"
+#include "ui/score_label.h"
 #include "ui/twips.h"
 
 namespace ravlo {
@@ -34,9 +35,10 @@ QRect cell_rect(int left, int cell)
     return twips_rect(left + 360 * (cell % 5), 600 + 360 * (cell / 5), 375, 375);
 }
 
-QLabel* make_yellow_label(QWidget* parent, const char* name, const QString& text, const QRect& place)
+template <typename Label = QLabel, typename... Words>
+Label* make_yellow_label(QWidget* parent, const char* name, const QRect& place, const Words&... words)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(words..., parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setFont(label_font());
@@ -58,6 +60,8 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
     list->setGeometry(place);
     list->setFont(list_font());
     list->setToolTip(tip);
+    // Named by whose calls it holds; its description reads them all (see the board view).
+    list->setAccessibleName(tip);
     list->setUniformItemSizes(true);
     list->setSortingEnabled(false);
     list->setFocusPolicy(Qt::NoFocus);
@@ -111,11 +115,11 @@ void Form1::build_board()
     BoardControls controls;
     controls.window = this;
     // Created back to front: a later sibling lies in front of an earlier one.
-    controls.scores[0] = make_yellow_label(client, "getline(0)", QStringLiteral("0"), twips_rect(2520, 2520, 375, 255));
-    controls.scores[0]->setToolTip(QStringLiteral("你的分數"));
-    controls.scores[1] = make_yellow_label(client, "getline(1)", QStringLiteral("0"), twips_rect(3000, 2520, 375, 255));
-    controls.scores[1]->setToolTip(QStringLiteral("電腦的分數"));
-    make_yellow_label(client, "Label1", QStringLiteral(":"), twips_rect(2880, 2520, 135, 255));
+    controls.scores[0] = make_yellow_label<ScoreLabel>(client, "getline(0)", twips_rect(2520, 2520, 375, 255),
+                                                       QStringLiteral("你的分數"), QStringLiteral("0"));
+    controls.scores[1] = make_yellow_label<ScoreLabel>(client, "getline(1)", twips_rect(3000, 2520, 375, 255),
+                                                       QStringLiteral("電腦的分數"), QStringLiteral("0"));
+    make_yellow_label(client, "Label1", twips_rect(2880, 2520, 135, 255), QStringLiteral(":"));
 
     controls.frames[0] = new NameFrame(QStringLiteral("player"), client);
     controls.frames[0]->setObjectName(QStringLiteral("Frame1"));

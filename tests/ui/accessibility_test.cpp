@@ -77,6 +77,7 @@ private Q_SLOTS:
     void the_press_action_calls_like_a_mouse_press();
     void the_press_action_meets_the_same_guard();
     void hand_entry_cells_place_and_take_back_by_action();
+    void scores_lists_and_frames_say_what_they_show();
     void nothing_covered_leaks_in_whole_games_data();
     void nothing_covered_leaks_in_whole_games();
 };
@@ -216,6 +217,44 @@ void AccessibilityTest::hand_entry_cells_place_and_take_back_by_action()
         click(named<QWidget>(dialog, "start_game"));
     });
     form.new_game();
+}
+
+void AccessibilityTest::scores_lists_and_frames_say_what_they_show()
+{
+    Table game = game_with(5, [](QWidget* dialog) {
+        named<QLineEdit>(dialog, "p_name")->setText(QStringLiteral("A&B 陳"));
+        named<QLineEdit>(dialog, "pc_name")->clear();
+    });
+    const BoardControls& c = game.controls();
+    QCOMPARE(name_of(c.frames[0]), QStringLiteral("A&B 陳"));
+    QCOMPARE(description_of(c.frames[0]), QStringLiteral("你的狀態"));
+    QCOMPARE(name_of(c.frames[1]), QString());
+    QCOMPARE(description_of(c.frames[1]), QStringLiteral("電腦的狀態"));
+
+    // Call until both have scored, reading the scores and lists after every call.
+    for (int k = 0; k < kCells && !(c.scores[0]->text() != u'0' && c.scores[1]->text() != u'0'); ++k) {
+        if (game.state().crossed_at(k, Side::player)) continue;
+        press_action(c.player_cells[k]);
+        const QString whose[] = {QStringLiteral("你的分數 "), QStringLiteral("電腦的分數 ")};
+        for (int side = 0; side < 2; ++side) {
+            QAccessibleInterface* score = accessible(c.scores[side]);
+            QCOMPARE(score->text(QAccessible::Name), whose[side] + c.scores[side]->text());
+            QCOMPARE(score->valueInterface()->currentValue().toInt(), c.scores[side]->text().toInt());
+            QCOMPARE(score->role(), QAccessible::StaticText);
+
+            QAccessibleInterface* list = accessible(c.lists[side]);
+            QCOMPARE(list->role(), QAccessible::List);
+            QStringList calls;
+            for (int i = 0; i < c.lists[side]->count(); ++i) calls << c.lists[side]->item(i)->text();
+            QCOMPARE(list->text(QAccessible::Description), calls.join(QStringLiteral("、")));
+            QCOMPARE(list->childCount(), calls.size());
+            for (int i = 0; i < calls.size(); ++i) QCOMPARE(list->child(i)->text(QAccessible::Name), calls[i]);
+        }
+        if (QApplication::activeModalWidget()) break;
+    }
+    QVERIFY(c.scores[0]->text() != u'0' || c.scores[1]->text() != u'0');
+    QCOMPARE(name_of(c.lists[0]), QStringLiteral("你點過的數字"));
+    QCOMPARE(name_of(c.lists[1]), QStringLiteral("電腦點過的數字"));
 }
 
 void AccessibilityTest::nothing_covered_leaks_in_whole_games_data()

@@ -16,6 +16,7 @@
 #include "ui/cell_button.h"
 #include "ui/name_frame.h"
 #include "ui/qt_board_view.h"
+#include "ui/score_label.h"
 
 namespace ravlo::testing {
 

@@ -202,8 +202,16 @@ def main():
           f"no checked-state event from the called cell; heard {sorted(heard_types)}")
     check(("object:property-change:accessible-name", number + CROSSED) in heard_types,
           f"no name event from the called cell; heard {sorted(heard_types)}")
+    mine = board.lists[0]
+    check(mine.get_name() == "你點過的數字", f"the player's list is named {mine.get_name()!r}")
+    check(mine.get_description().split("、")[-1] == number, f"the player's list says {mine.get_description()!r}")
+    check(("object:property-change:accessible-description", "你點過的數字") in heard_types,
+          f"no description event from the player's list; heard {sorted(heard_types)}")
+    scores = sorted(n.get_name() for n in board.nodes if (n.get_name() or "").startswith(("你的分數 ", "電腦的分數 ")))
+    check(len(scores) == 2, f"the scores read {scores}")
     check_no_leak(app, "after a call")
-    print(f"called {number} by the press action: list {board.list_items(0)}, cell reads {called.get_name()!r}")
+    print(f"called {number} by the press action: list {board.list_items(0)} described {mine.get_description()!r},"
+          f" cell reads {called.get_name()!r}, scores {scores}")
 
     # On to the end of the game, checking after every call.
     alert = None
