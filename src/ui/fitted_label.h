@@ -16,6 +16,9 @@ public:
     // Fit the text into the first `width` pixels, where a control in front
     // covers the rest (default: the label's own width).
     void set_fit_width(int width) { fit_width_ = width; update(); }
+    int fit_width() const { return fit_width_ >= 0 ? fit_width_ : width(); }
+    // The width the text would take unsqueezed.
+    qreal natural_width() const;
 
     // The width the text takes when painted.
     int painted_width() const;
