@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QtMath>
 
 #include "ui/cell_button.h"
 #include "ui/fixed_window.h"
@@ -54,9 +57,32 @@ void add_magic_square(QWidget* window)
     }
 }
 
+// A text box whose visible part can end above its lower edge.
+class CreditBox : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+    using QTextEdit::setViewportMargins;
+};
+
+// The box has room for two of its three lines: the top of the third would peek
+// in under the second, cut in half, so the view ends after the last whole line.
+void show_whole_lines_only(CreditBox* box)
+{
+    QTextDocument* document = box->document();
+    document->setTextWidth(box->contentsRect().width());
+    const int room = box->contentsRect().height();
+    qreal shown = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const qreal bottom = document->documentLayout()->blockBoundingRect(block).bottom();
+        if (bottom > room) break;
+        shown = bottom;
+    }
+    box->setViewportMargins(0, 0, 0, room - qCeil(shown));
+}
+
 void add_credit_box(QWidget* window)
 {
-    auto* box = new QTextEdit(window);
+    auto* box = new CreditBox(window);
     box->setObjectName(QStringLiteral("Text1"));
     box->setGeometry(twips_rect(2400, 240, 3375, 495));
     box->setAcceptRichText(false);
@@ -72,6 +98,7 @@ void add_credit_box(QWidget* window)
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     box->moveCursor(QTextCursor::Start);
+    show_whole_lines_only(box);
     box->setToolTip(QStringLiteral("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
 }
 

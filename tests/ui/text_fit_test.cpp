@@ -4,6 +4,7 @@
 // the lists, the menus, the help and about texts and the credit box. Each
 // measure is printed, so that the run shows how much room is left where.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -126,13 +128,18 @@ private:
                 add(list, text, 'w', QFontMetricsF(list->font(), list).horizontalAdvance(text), list->viewport()->width());
             }
         } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
-            // Each line of the credit box whole: as many lines as have room, none cut.
-            const QSizeF used = box->document()->size();
-            const qreal line_height = used.height() / std::max(1, box->document()->blockCount());
+            // The credit box shows whole lines only: each line that starts in view ends in view.
+            QTextDocument* document = box->document();
             const qreal room = box->viewport()->height();
-            add(box, box->toPlainText(), 'w', box->document()->idealWidth(), box->viewport()->width());
-            const qreal shown_lines = std::floor(room / line_height);
-            add(box, QStringLiteral("%1 whole lines").arg(shown_lines), 'h', shown_lines * line_height, room);
+            add(box, box->toPlainText(), 'w', document->idealWidth(), box->viewport()->width());
+            int shown = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                const QRectF line = document->documentLayout()->blockBoundingRect(block);
+                if (line.top() >= room) break;
+                ++shown;
+                add(box, block.text(), 'h', line.bottom(), room);
+            }
+            add(box, QStringLiteral("lines shown"), 'h', 2, shown);
         }
     }
 
