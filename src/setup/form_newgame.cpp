@@ -1,5 +1,6 @@
 #include "setup/form_newgame.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,11 +12,13 @@
 #include <QShowEvent>
 
 #include <limits>
+#include <utility>
 
 #include "core/number_text.h"
 #include "setup/engine.h"
 #include "setup/reset_boards.h"
 #include "ui/app_icon.h"
+#include "ui/dialog_keys.h"
 #include "ui/fitted_label.h"
 #include "ui/game_fonts.h"
 #include "ui/twips.h"
@@ -27,6 +30,8 @@ namespace {
 // so that the frames' lower edges stay inside).
 const QSize kFoldedSize(px(2745), px(1860));
 const QSize kOpenSize(px(4545), px(2560 + 14));
+// Where the dialog appears when it is created.
+const QPoint kDesignPosition(px(2850), px(2925));
 
 template <typename Widget>
 Widget* place(Widget* widget, const char* name, const QRect& where, const QString& tip = QString())
@@ -49,7 +54,7 @@ FormNewgame::FormNewgame(Engine& engine, QWidget* parent) : QDialog(parent), eng
     setFont(window_font());
     build();
     restore_design_values();
-    move(px(2850), px(2925));
+    move(kDesignPosition);
 }
 
 FormNewgame::~FormNewgame() = default;
@@ -74,7 +79,8 @@ void FormNewgame::build()
                         twips_rect(120, 1440, 1575, 375), QStringLiteral("開始遊戲"));
     showform_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
                       QStringLiteral("進階選項"));
-    // Only the name boxes start on Enter; no button is the dialog's default.
+    // No button is the dialog's default: Enter presses the focused button only
+    // (keyPressEvent), and in a name box it starts.
     start_game_->setAutoDefault(false);
     showform_->setAutoDefault(false);
 
@@ -107,6 +113,16 @@ void FormNewgame::build()
                        twips_rect(360, 360, 1095, 255), decide_tip);
     player_decide_ = place(new QRadioButton(QStringLiteral("自行輸入"), frame1), "player_decide",
                            twips_rect(360, 600, 1095, 375), decide_tip);
+    // Left to themselves, radio buttons group with every radio button below their parent,
+    // grandchildren included: the order pair would take in the pair inside Frame1, and a
+    // click on a selected option could then clear it. Two explicit groups keep the pairs
+    // apart, and in each the selected option stays selected when clicked again.
+    for (auto [first, second] : {std::pair{pc_start_, you_start_}, std::pair{pc_decide_, player_decide_}}) {
+        auto* pair = new QButtonGroup(this);
+        pair->setExclusive(true);
+        pair->addButton(first);
+        pair->addButton(second);
+    }
 
     connect(hscroll1_, &QScrollBar::valueChanged, this,
             [this](int value) { winline_txt_->setText(QString::fromStdString(number_text(value + 2))); });
@@ -170,16 +186,19 @@ void FormNewgame::showEvent(QShowEvent* event)
 
 void FormNewgame::closeEvent(QCloseEvent* event)
 {
-    // The object stays alive for the handlers still waiting on it; only its values start afresh.
+    // The object stays alive for the handlers still waiting on it, but its next
+    // showing is that of a new window: design values, design place, and the
+    // focus on the first control once it is shown.
     event->accept();
     restore_design_values();
+    move(kDesignPosition);
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 void FormNewgame::keyPressEvent(QKeyEvent* event)
 {
-    // Escape does not close the dialog and Enter presses no default button:
-    // the dialog ends only by a start or by its close box.
-    QWidget::keyPressEvent(event);
+    // The dialog ends only by a start or by its close box.
+    window_key(this, event);
 }
 
 bool FormNewgame::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "setup/user_num.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,11 +15,15 @@
 #include "ui/app_icon.h"
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
+#include "ui/dialog_keys.h"
 #include "ui/modal_loop.h"
 #include "ui/twips.h"
 
 namespace ravlo {
 namespace {
+
+// Where the dialog appears when it is created.
+const QPoint kDesignPosition(px(5445), px(3270));
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left)
 {
@@ -68,7 +73,7 @@ void UserNum::Private::build()
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setWindowIcon(app_icon());
     dialog->setFixedSize(px(3105), px(3090));
-    dialog->move(px(5445), px(3270));
+    dialog->move(kDesignPosition);
     // The border colour of an active window is the 3D face colour on the classic
     // desktop; the palette's button face is the nearest thing every style has.
     dialog->setBackgroundRole(QPalette::Button);
@@ -147,11 +152,16 @@ void UserNum::mousePressEvent(QMouseEvent* event)
 
 void UserNum::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    window_key(this, event);
+}
+
+void UserNum::closeEvent(QCloseEvent* event)
+{
+    // The next showing is that of a new window: at the design place, and with
+    // the focus on the first control once it is shown.
+    event->accept();
+    move(kDesignPosition);
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 }  // namespace ravlo

@@ -28,8 +28,10 @@ public:
 private:
     // Mouse-downs on the dialog's own background: the right button undoes.
     void mousePressEvent(QMouseEvent* event) override;
-    // Escape does not close the entry: only the close box, back and start end it.
+    // No key closes the entry: only the close box, back and start end it.
     void keyPressEvent(QKeyEvent* event) override;
+    // The close box: the next showing comes as a new window would.
+    void closeEvent(QCloseEvent* event) override;
 
     struct Private;
     std::unique_ptr<Private> d;

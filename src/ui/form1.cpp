@@ -64,8 +64,12 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
     list->setAccessibleName(tip);
     list->setUniformItemSizes(true);
     list->setSortingEnabled(false);
+    // A click selects a number, as in any list box, and that is all it does: no
+    // rule reads the selection, and the keyboard stays away from the lists.
     list->setFocusPolicy(Qt::NoFocus);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setDragEnabled(false);
     list->setItemDelegate(new NumberDelegate(list));
     return list;
 }
@@ -92,7 +96,8 @@ Form1::Form1(RandomSource* random, QWidget* parent)
       engine_(view_, random ? *random : *own_random_)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("RAVLO! --- 五條連線就贏"));
+    // The credit holds in every game, whatever the number of lines that wins.
+    setWindowTitle(QStringLiteral("RAVLO! --- ") + QStringLiteral("數字連線遊戲：劃掉數字，連成直線"));
     setWindowIcon(app_icon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -3,12 +3,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QtMath>
 
 #include "ui/cell_button.h"
+#include "ui/dialog_keys.h"
 #include "ui/fixed_window.h"
 
 namespace ravlo {
@@ -57,32 +55,9 @@ void add_magic_square(QWidget* window)
     }
 }
 
-// A text box whose visible part can end above its lower edge.
-class CreditBox : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-    using QTextEdit::setViewportMargins;
-};
-
-// The box has room for two of its three lines: the top of the third would peek
-// in under the second, cut in half, so the view ends after the last whole line.
-void show_whole_lines_only(CreditBox* box)
-{
-    QTextDocument* document = box->document();
-    document->setTextWidth(box->contentsRect().width());
-    const int room = box->contentsRect().height();
-    qreal shown = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const qreal bottom = document->documentLayout()->blockBoundingRect(block).bottom();
-        if (bottom > room) break;
-        shown = bottom;
-    }
-    box->setViewportMargins(0, 0, 0, room - qCeil(shown));
-}
-
 void add_credit_box(QWidget* window)
 {
-    auto* box = new CreditBox(window);
+    auto* box = new QTextEdit(window);
     box->setObjectName(QStringLiteral("Text1"));
     box->setGeometry(twips_rect(2400, 240, 3375, 495));
     box->setAcceptRichText(false);
@@ -90,7 +65,10 @@ void add_credit_box(QWidget* window)
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setPlainText(QStringLiteral("Ravlo V1.00\n歡迎來到Ravlo遊戲\nThanks for playing, and good luck!"));
+    // Two short lines: the box is only two lines of the dialog font high, so the
+    // text keeps little margin around it.
+    box->document()->setDocumentMargin(1);
+    box->setPlainText(QStringLiteral("Ravlo V1.00  數字連線小遊戲\n謝謝你來玩，祝你連線成功！"));
     // Centre every paragraph, not only the one the cursor is in.
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
@@ -98,7 +76,6 @@ void add_credit_box(QWidget* window)
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     box->moveCursor(QTextCursor::Start);
-    show_whole_lines_only(box);
     box->setToolTip(QStringLiteral("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
 }
 
@@ -119,6 +96,11 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent)
     add_text(this, "Label2", QStringLiteral("Ravlo V 1.01.exe"), twips_rect(840, 360, 1815, 255));
     add_credit_box(this);
     add_magic_square(this);
+}
+
+void FormAbout::keyPressEvent(QKeyEvent* event)
+{
+    window_key(this, event);
 }
 
 }  // namespace ravlo

@@ -10,6 +10,10 @@ class FormAbout : public QDialog {
     Q_OBJECT
 public:
     explicit FormAbout(QWidget* parent = nullptr);
+
+protected:
+    // Only the close box closes the window: no key does, Escape included.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ravlo

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "ui/dialog_keys.h"
 #include "ui/fixed_window.h"
 
 namespace ravlo {
@@ -30,6 +31,11 @@ HelpForm::HelpForm(QWidget* parent) : QDialog(parent)
     add_text(this, "Label1", QStringLiteral("在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。"), twips_rect(840, 240, 3615, 975));
     add_icon_image(this);
     add_text(this, "Label3", QStringLiteral("電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏"), twips_rect(840, 1320, 3495, 495));
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* event)
+{
+    window_key(this, event);
 }
 
 }  // namespace ravlo

@@ -9,6 +9,10 @@ class HelpForm : public QDialog {
     Q_OBJECT
 public:
     explicit HelpForm(QWidget* parent = nullptr);
+
+protected:
+    // Only the close box closes the window: no key does, Escape included.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ravlo

@@ -1,6 +1,8 @@
 #include "ui/number_delegate.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 
 namespace ravlo {
 
@@ -17,8 +19,15 @@ void NumberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     // The item view's own text margin, so the numbers stay where they were.
     constexpr int kMargin = 3;
     painter->save();
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
+        // The selection as the style draws it, in the active or inactive colours.
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, option.widget);
+    }
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     painter->setFont(option.font);
-    painter->setPen(option.palette.color(QPalette::Text));
+    painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText) : option.palette.color(QPalette::Text));
     const qreal top = option.rect.top() + (option.rect.height() - found->size().height()) / 2;
     painter->drawStaticText(QPointF(option.rect.left() + kMargin, top), *found);
     painter->restore();

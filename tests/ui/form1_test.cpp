@@ -59,6 +59,39 @@ std::unique_ptr<Form1> form_with_game(std::function<void(QWidget*)> setup = {})
     return form;
 }
 
+// A left click on the item at `row` of a list, delivered to the main window.
+void click_item(QListWidget* list, int row)
+{
+    QWidget* window = list->window();
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// What the game holds in the main window: captions, colours, covers, scores, lists, and the state.
+QStringList game_look(Form1& form)
+{
+    QStringList look;
+    for (const char* array : {"Command1", "pccom", "sign"}) {
+        for (int k = 0; k < kCells; ++k) {
+            CellButton* c = cell(&form, array, k);
+            look << QStringLiteral("%1|%2|%3|%4").arg(c->text(), c->colour().name()).arg(c->is_bold()).arg(c->isVisible());
+        }
+    }
+    for (const char* name : {"playerList", "pcList"}) {
+        look << QString::fromStdString([&] {
+            std::string all;
+            for (const std::string& item : items(named<QListWidget>(&form, name))) all += item + ',';
+            return all;
+        }());
+    }
+    look << score(form, 0) << score(form, 1);
+    const GameState& state = form.engine().game.state;
+    for (auto flag : state.crossed) look << QString::number(flag);
+    for (auto flag : state.line_done) look << QString::number(flag);
+    look << QString::number(state.pc_turn_count) << QString::number(state.win_limit);
+    return look;
+}
+
 void choose_you_start(QWidget* dialog)
 {
     click(named<QWidget>(dialog, "showform"));
@@ -112,6 +145,7 @@ private Q_SLOTS:
     void menus_and_shortcuts_are_blocked_while_a_dialog_is_modal();
     void help_and_about_open_modally();
     void closing_the_main_window_ends_the_program();
+    void clicking_a_called_number_selects_it_and_nothing_else();
 };
 
 void Form1Test::start_up_shows_the_main_window_then_the_dialog()
@@ -447,6 +481,60 @@ void Form1Test::closing_the_main_window_ends_the_program()
     form->findChild<QAction*>(QStringLiteral("newgame"))->trigger();
     QCOMPARE(ends, 3);
     QVERIFY(dialog_still_up);
+}
+
+void Form1Test::clicking_a_called_number_selects_it_and_nothing_else()
+{
+    auto form = form_with_game(choose_you_start);
+    auto* player_list = named<QListWidget>(form.get(), "playerList");
+    auto* pc_list = named<QListWidget>(form.get(), "pcList");
+    const auto first_uncrossed = [&] {
+        for (int k = 0; k < kCells; ++k) {
+            if (!form->engine().game.state.crossed_at(k, Side::player)) return k;
+        }
+        return -1;
+    };
+    for (int call = 0; call < 3; ++call) press(cell(form.get(), "Command1", first_uncrossed()));
+    QCOMPARE(player_list->count(), 3);
+    QCOMPARE(pc_list->count(), 3);
+
+    QWidget* focus_before = QApplication::focusWidget();
+    const QStringList before = game_look(*form);
+    const auto selected = [](QListWidget* list) {
+        QList<int> rows;
+        for (QListWidgetItem* item : list->selectedItems()) rows << list->row(item);
+        return rows;
+    };
+    // Each click selects that one number of its list, whatever was selected before.
+    const std::pair<QListWidget*, int> clicks[] = {{player_list, 1}, {player_list, 2}, {pc_list, 0}, {pc_list, 0}, {player_list, 0}};
+    for (const auto& [list, row] : clicks) {
+        click_item(list, row);
+        QCOMPARE(selected(list), QList<int>{row});
+        QCOMPARE(game_look(*form), before);
+        QCOMPARE(QApplication::focusWidget(), focus_before);
+    }
+    QCOMPARE(selected(pc_list), QList<int>{0});
+
+    // The next call is taken as ever, the selection stays where the player put it.
+    const int next = first_uncrossed();
+    QVERIFY(next >= 0);
+    const std::string number = cell(form.get(), "Command1", next)->text().toStdString();
+    press(cell(form.get(), "Command1", next));
+    QCOMPARE(player_list->count(), 4);
+    QCOMPARE(player_list->item(3)->text().toStdString(), number);
+    QCOMPARE(pc_list->count(), 4);
+    QCOMPARE(selected(player_list), QList<int>{0});
+    QCOMPARE(selected(pc_list), QList<int>{0});
+
+    // A new game clears the lists and their selections with them: the computer's
+    // opening call comes in unselected where a selected number stood.
+    start_game(*form, [](QWidget* dialog) {
+        click(named<QWidget>(dialog, "showform"));
+        click(named<QWidget>(dialog, "pc_start"));
+    });
+    QVERIFY(player_list->selectedItems().isEmpty());
+    QCOMPARE(pc_list->count(), 1);
+    QVERIFY(pc_list->selectedItems().isEmpty());
 }
 
 QTEST_MAIN(Form1Test)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -50,6 +51,44 @@ struct Table {
 QPoint left_arrow(QScrollBar* bar) { return QPoint(3, bar->height() / 2); }
 QPoint right_arrow(QScrollBar* bar) { return QPoint(bar->width() - 4, bar->height() / 2); }
 
+const char* const kOptions[] = {"pc_start", "you_start", "pc_decide", "player_decide"};
+
+// Places 1..25 on the hand-entry dialog, cell 24 first, and starts.
+void fill_backwards_and_start(QWidget* hand)
+{
+    for (int i = 0; i < kCells; ++i) press(named<QWidget>(hand, QStringLiteral("decide(%1)").arg(24 - i)));
+    click(named<QWidget>(hand, "start"));
+}
+
+bool filled_backwards(const std::vector<std::string>& board)
+{
+    for (int i = 0; i < kCells; ++i) {
+        if (board[i] != std::to_string(kCells - i)) return false;
+    }
+    return true;
+}
+
+// Keys that a player might press anywhere; none of them is a start by itself.
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const KeyPress kAnyKeys[] = {
+    {Qt::Key_Escape, Qt::NoModifier},   {Qt::Key_Escape, Qt::ShiftModifier},
+    {Qt::Key_F4, Qt::AltModifier},      {Qt::Key_F4, Qt::ControlModifier},   {Qt::Key_W, Qt::ControlModifier},
+    {Qt::Key_Q, Qt::ControlModifier},   {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
+    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},   {Qt::Key_Up, Qt::NoModifier},
+    {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},       {Qt::Key_PageDown, Qt::NoModifier},
+    {Qt::Key_A, Qt::NoModifier},        {Qt::Key_X, Qt::AltModifier},        {Qt::Key_Menu, Qt::NoModifier},
+    {Qt::Key_F1, Qt::NoModifier},       {Qt::Key_F2, Qt::NoModifier},        {Qt::Key_F10, Qt::NoModifier},
+    {Qt::Key_Space, Qt::NoModifier},    {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Enter, Qt::KeypadModifier},
+};
+bool presses_a_button(const KeyPress& k)
+{
+    return k.key == Qt::Key_Space || k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
+}
+
 void click_at(QWidget* widget, QPoint at)
 {
     QWindow* window = widget->window()->windowHandle();
@@ -83,6 +122,11 @@ private Q_SLOTS:
     void hand_entry_start_sets_up_the_game_once();
     void back_from_hand_entry_a_thousand_times();
     void closing_the_dialog_shown_again_resumes_the_waiting_start();
+    void order_options_keep_their_choice_in_every_click_order();
+    void enter_presses_the_focused_push_button_and_nothing_else();
+    void no_key_hides_a_setup_dialog_but_a_start();
+    void close_box_brings_the_dialogs_back_as_new_windows();
+    void caption_credit_holds_for_every_target();
 };
 
 void FormNewgameTest::design_values_and_layout()
@@ -421,6 +465,227 @@ void FormNewgameTest::closing_the_dialog_shown_again_resumes_the_waiting_start()
     QVERIFY(items(named<QListWidget>(&table.form, "pcList")).empty());
     QCOMPARE(named<NameFrame>(&table.form, "Frame1")->name(), QStringLiteral("Player"));
     QVERIFY(table.covers_visible());
+}
+
+void FormNewgameTest::order_options_keep_their_choice_in_every_click_order()
+{
+    // Every sequence of three clicks over the four options, one showing each, from
+    // the dialog as the game starts it; the choices carry over from showing to showing.
+    Table table;
+    bool pc_starts = true;
+    bool random_deal = true;
+    for (int code = 0; code < 64; ++code) {
+        const int order[3] = {code / 16, code / 4 % 4, code % 4};
+        const QByteArray label = QByteArray(kOptions[order[0]]) + ' ' + kOptions[order[1]] + ' ' + kOptions[order[2]];
+        bool clicked = false;
+        start_game(table.form, [&](QWidget*) {
+            auto option = [&](int k) { return table.control<QRadioButton>(kOptions[k]); };
+            const auto shows = [&] {
+                return option(0)->isChecked() == pc_starts && option(1)->isChecked() == !pc_starts
+                       && option(2)->isChecked() == random_deal && option(3)->isChecked() == !random_deal;
+            };
+            QVERIFY2(shows(), label.constData());  // kept from the previous start
+            table.open_panel();
+            for (int k : order) {
+                click(option(k));
+                if (k < 2) pc_starts = k == 0;
+                else random_deal = k == 2;
+                QVERIFY2(shows(), label.constData());
+            }
+            if (!random_deal) when_modal("user_num", fill_backwards_and_start);
+            clicked = true;
+        });
+        QVERIFY2(clicked, label.constData());
+        QVERIFY2(!table.dialog()->isVisible(), label.constData());
+        // The start read the choices that show.
+        const auto board = captions(&table.form, "Command1");
+        QVERIFY2(random_deal ? is_dealt(board) : filled_backwards(board), label.constData());
+        QVERIFY2(is_dealt(captions(&table.form, "pccom")), label.constData());
+        const std::size_t opening_calls = pc_starts ? 1 : 0;
+        QCOMPARE(items(named<QListWidget>(&table.form, "pcList")).size(), opening_calls);
+        QCOMPARE(count_crossed(table.state(), Side::player), int(opening_calls));
+    }
+}
+
+void FormNewgameTest::enter_presses_the_focused_push_button_and_nothing_else()
+{
+    Table table;
+    const Qt::Key enters[] = {Qt::Key_Return, Qt::Key_Enter};
+    for (Qt::Key enter : enters) {
+        const Qt::KeyboardModifiers keypad = enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        bool checked = false;
+        when_modal("FormNewgame", [&](QWidget* dialog) {
+            auto* showform = table.control<QPushButton>("showform");
+            showform->setFocus(Qt::TabFocusReason);
+            key(dialog, enter, keypad);
+            QCOMPARE(showform->property("tag").toString(), QStringLiteral("H"));
+            QCOMPARE(showform->text(), QStringLiteral("進階<<"));
+            // On an option button, on the dialog itself: no button is pressed, nothing starts.
+            for (const char* name : {"you_start", "pc_decide", "player_decide"}) {
+                table.control<QWidget>(name)->setFocus(Qt::TabFocusReason);
+                key(dialog, enter, keypad);
+                QCOMPARE(showform->property("tag").toString(), QStringLiteral("H"));
+                QVERIFY(dialog->isVisible());
+            }
+            showform->setFocus(Qt::TabFocusReason);
+            key(dialog, enter, keypad);
+            QCOMPARE(showform->property("tag").toString(), QStringLiteral("S"));
+            dialog->setFocus(Qt::OtherFocusReason);
+            key(dialog, enter, keypad);
+            QVERIFY(dialog->isVisible() && innermost_modal() == dialog);
+            QCOMPARE(count_crossed(table.state(), Side::player), kCells);
+            table.control<QWidget>("start_game")->setFocus(Qt::TabFocusReason);
+            checked = true;
+            key(dialog, enter, keypad);
+        });
+        table.form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+        QVERIFY(checked);
+        QVERIFY(!table.dialog()->isVisible());
+        QVERIFY(is_dealt(captions(&table.form, "Command1")));
+    }
+
+    // The hand-entry dialog: "重新再填", "上一步" and "開始遊戲" by Enter; its cells take no key.
+    Table hand_table;
+    int showings = 0;
+    when_modal("user_num", [&](QWidget* hand) {
+        ++showings;
+        for (int i = 0; i < 3; ++i) press(named<QWidget>(hand, QStringLiteral("decide(%1)").arg(i)));
+        named<QWidget>(hand, "reast_num")->setFocus(Qt::TabFocusReason);
+        key(hand, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(named<QAbstractButton>(hand, "decide(0)")->text(), QString());
+        QVERIFY(hand->isVisible());
+        when_modal("FormNewgame", [&](QWidget* dialog) {
+            // Back in the new-game dialog: start again by Enter on "開始遊戲".
+            when_modal("user_num", [&](QWidget* again) {
+                ++showings;
+                for (int i = 0; i < kCells; ++i) press(named<QWidget>(again, QStringLiteral("decide(%1)").arg(24 - i)));
+                auto* start = named<QPushButton>(again, "start");
+                QVERIFY(start->isEnabled());
+                start->setFocus(Qt::TabFocusReason);
+                key(again, Qt::Key_Return);
+            });
+            named<QWidget>(dialog, "start_game")->setFocus(Qt::TabFocusReason);
+            key(dialog, Qt::Key_Return);
+        });
+        named<QWidget>(hand, "back")->setFocus(Qt::TabFocusReason);
+        key(hand, Qt::Key_Return);
+    });
+    start_game(hand_table.form, [&](QWidget*) {
+        hand_table.open_panel();
+        click(hand_table.control<QWidget>("player_decide"));
+    });
+    QCOMPARE(showings, 2);
+    QVERIFY(filled_backwards(captions(&hand_table.form, "Command1")));
+    QCOMPARE(items(named<QListWidget>(&hand_table.form, "pcList")).size(), std::size_t(1));
+}
+
+void FormNewgameTest::no_key_hides_a_setup_dialog_but_a_start()
+{
+    Table table;
+    QStringList hidden_by;
+    const auto try_keys = [&hidden_by](QWidget* window, QWidget* focus, bool may_press) {
+        for (const KeyPress& k : kAnyKeys) {
+            if (may_press && presses_a_button(k)) continue;
+            focus->setFocus(Qt::TabFocusReason);
+            key(window, k.key, k.modifiers);
+            if (!window->isVisible() || innermost_modal() != window) {
+                hidden_by << QStringLiteral("%1 on %2").arg(QKeySequence(k.key | k.modifiers).toString(), focus->objectName());
+                return;
+            }
+        }
+    };
+    when_modal("user_num", [&](QWidget* hand) {
+        press(named<QWidget>(hand, "decide(7)"));
+        try_keys(hand, hand, false);
+        try_keys(hand, named<QWidget>(hand, "reast_num"), true);
+        try_keys(hand, named<QWidget>(hand, "back"), true);
+        hand->close();
+    });
+    when_modal("FormNewgame", [&](QWidget* dialog) {
+        table.open_panel();
+        try_keys(dialog, dialog, false);
+        for (const char* name : kOptions) try_keys(dialog, table.control<QWidget>(name), false);
+        for (const char* name : {"p_name", "pc_name", "showform", "start_game"}) {
+            try_keys(dialog, table.control<QWidget>(name), true);
+        }
+        table.open_panel();
+        click(table.control<QWidget>("player_decide"));
+        click(table.control<QWidget>("start_game"));
+    });
+    table.form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+    QVERIFY2(hidden_by.isEmpty(), qPrintable(hidden_by.join(QStringLiteral(", "))));
+}
+
+void FormNewgameTest::close_box_brings_the_dialogs_back_as_new_windows()
+{
+    struct Look {
+        QPoint place;
+        QString focus;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look_of = [](QWidget* window) {
+        // The focus settles once the window is active.
+        if (!QTest::qWaitFor([window] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; })) return Look{window->pos(), QString()};
+        QWidget* focus = QApplication::focusWidget();
+        return Look{window->pos(), focus ? focus->objectName() : QString()};
+    };
+    Table table;
+    Look dialog_new;
+    Look hand_new;
+    Look dialog_after;
+    Look hand_after;
+    // First showings, as created; then moved away, focus elsewhere, closed by the close box.
+    when_modal("FormNewgame", [&](QWidget* dialog) {
+        dialog_new = look_of(dialog);
+        dialog->move(dialog->pos() + QPoint(57, 31));
+        table.control<QWidget>("pc_name")->setFocus(Qt::MouseFocusReason);
+        dialog->close();
+    });
+    table.form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+    when_modal("user_num", [&](QWidget* hand) {
+        hand_new = look_of(hand);
+        hand->move(hand->pos() - QPoint(40, 22));
+        named<QWidget>(hand, "reast_num")->setFocus(Qt::MouseFocusReason);
+        hand->close();
+    });
+    start_game(table.form, [&](QWidget* dialog) {
+        dialog_after = look_of(dialog);
+        table.open_panel();
+        click(table.control<QWidget>("player_decide"));
+    });
+    when_modal("user_num", [&](QWidget* hand) {
+        hand_after = look_of(hand);
+        hand->close();
+    });
+    start_game(table.form);
+    QVERIFY(!dialog_new.focus.isEmpty() && !hand_new.focus.isEmpty());
+    QCOMPARE(dialog_new.place, QPoint(190, 195));
+    QCOMPARE(dialog_new.focus, QStringLiteral("p_name"));
+    QCOMPARE(hand_new.place, QPoint(363, 218));
+    QVERIFY2(dialog_after == dialog_new, qPrintable(dialog_after.focus));
+    QVERIFY2(hand_after == hand_new, qPrintable(hand_after.focus));
+}
+
+void FormNewgameTest::caption_credit_holds_for_every_target()
+{
+    // The caption names no number of lines: it holds for every target from 3 to 7.
+    Table table;
+    const QString caption = table.form.windowTitle();
+    const QString prefix = QStringLiteral("RAVLO! --- ");
+    QVERIFY(caption.startsWith(prefix));
+    const QString credit = caption.mid(prefix.size());
+    QVERIFY(!credit.trimmed().isEmpty());
+    for (QChar c : QStringLiteral("0123456789一二三四五六七八九十兩")) QVERIFY2(!credit.contains(c), qPrintable(credit));
+    for (int target = 3; target <= 7; ++target) {
+        start_game(table.form, [&](QWidget*) {
+            table.open_panel();
+            auto* bar = table.control<QScrollBar>("HScroll1");
+            while (bar->value() > 1) click_at(bar, left_arrow(bar));
+            for (int k = 3; k < target; ++k) click_at(bar, right_arrow(bar));
+        });
+        QCOMPARE(int(table.state().win_limit), target - 1);
+        QCOMPARE(table.form.windowTitle(), caption);
+    }
 }
 
 QTEST_MAIN(FormNewgameTest)

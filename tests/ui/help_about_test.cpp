@@ -1,17 +1,21 @@
 // The help and about windows: fixed frames, exact texts and places, and
 // controls that do nothing when used.
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <QTimer>
 
 #include "ui/cell_button.h"
 #include "ui/form_about.h"
 #include "ui/help_form.h"
 #include "ui/modal_loop.h"
+#include "ui/start_up.h"
 
 using namespace ravlo;
 
@@ -70,11 +74,15 @@ QStringList snapshot(FormAbout& about)
 class HelpAboutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The windows as the game shows them: its style and fonts.
+    void initTestCase() { prepare_application(*qobject_cast<QApplication*>(qApp)); }
     void help_window();
     void about_window();
     void about_magic_square();
     void about_controls_change_nothing();
     void windows_open_modally_and_close();
+    void credit_text_fits_its_box();
+    void no_key_closes_help_or_about();
 };
 
 void HelpAboutTest::help_window()
@@ -106,7 +114,7 @@ void HelpAboutTest::about_window()
     QCOMPARE(credit->toolTip(), QStringLiteral("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
     QVERIFY(credit->isReadOnly());
     QVERIFY(credit->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(credit->document()->blockCount() >= 3);
+    QCOMPARE(credit->document()->blockCount(), 2);
     for (QTextBlock block = credit->document()->begin(); block.isValid(); block = block.next()) {
         QVERIFY(!block.text().isEmpty());
         QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -203,6 +211,92 @@ void HelpAboutTest::windows_open_modally_and_close()
         run_modal(window);
         QVERIFY(was_modal);
         QCOMPARE(active_modal, window);
+        QVERIFY(window->isHidden());
+    }
+}
+
+void HelpAboutTest::credit_text_fits_its_box()
+{
+    // Run at every scale: the box and its font grow together, the text must fit whole.
+    FormAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* credit = about.findChild<QTextEdit*>(QStringLiteral("Text1"));
+    QCOMPARE(credit->size(), QSize(225, 33));
+    QCOMPARE(credit->font(), about.font());  // the dialog's own font
+
+    const QStringList lines = credit->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 1 && lines.size() <= 2);
+    const QFontMetricsF metrics(credit->font(), credit->viewport());
+    const qreal margin = credit->document()->documentMargin();
+    const QRectF room = QRectF(credit->contentsRect()).adjusted(margin, margin, -margin, -margin);
+    for (const QString& line : lines) {
+        QVERIFY(!line.trimmed().isEmpty());
+        QVERIFY2(metrics.horizontalAdvance(line) <= room.width(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(line).arg(metrics.horizontalAdvance(line)).arg(room.width())));
+    }
+    QVERIFY2(lines.size() * metrics.lineSpacing() <= room.height(),
+             qPrintable(QStringLiteral("%1 lines of %2 > %3").arg(lines.size()).arg(metrics.lineSpacing()).arg(room.height())));
+
+    // As laid out: no line wraps, and the document is no taller than what the box shows.
+    int laid_lines = 0;
+    for (QTextBlock block = credit->document()->begin(); block.isValid(); block = block.next()) {
+        laid_lines += block.layout()->lineCount();
+    }
+    QCOMPARE(laid_lines, int(lines.size()));
+    QVERIFY2(credit->document()->size().height() <= credit->viewport()->height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(credit->document()->size().height()).arg(credit->viewport()->height())));
+
+    // The player cannot bring anything more into view: nothing scrolls.
+    credit->setFocus();
+    QTest::mouseClick(credit->viewport(), Qt::LeftButton, Qt::NoModifier, credit->viewport()->rect().bottomRight() - QPoint(2, 2));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}) QTest::keyClick(about.windowHandle(), k, Qt::ControlModifier);
+    QCOMPARE(credit->verticalScrollBar()->value(), 0);
+    QCOMPARE(credit->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(credit->horizontalScrollBar()->maximum(), 0);
+}
+
+void HelpAboutTest::no_key_closes_help_or_about()
+{
+    struct KeyPress {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const KeyPress keys[] = {
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_F4, Qt::AltModifier},
+        {Qt::Key_F4, Qt::ControlModifier}, {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_Q, Qt::ControlModifier},
+        {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Backspace, Qt::NoModifier},  {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_F1, Qt::NoModifier},        {Qt::Key_F10, Qt::NoModifier},
+        {Qt::Key_Menu, Qt::NoModifier},  {Qt::Key_A, Qt::NoModifier},          {Qt::Key_Down, Qt::NoModifier},
+    };
+    QWidget owner;
+    owner.show();
+    HelpForm help(&owner);
+    FormAbout about(&owner);
+    for (QDialog* window : {static_cast<QDialog*>(&help), static_cast<QDialog*>(&about)}) {
+        QStringList closed_by;
+        bool up_after_keys = false;
+        QTimer::singleShot(0, window, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QList<QWidget*> focus_on = {window};
+            if (auto* credit = window->findChild<QTextEdit*>(QStringLiteral("Text1"))) focus_on << credit;
+            for (QWidget* focus : focus_on) {
+                for (const KeyPress& k : keys) {
+                    focus->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(window->windowHandle(), k.key, k.modifiers);
+                    if (!window->isVisible()) {
+                        closed_by << QKeySequence(k.key | k.modifiers).toString();
+                        window->show();
+                    }
+                }
+            }
+            up_after_keys = window->isVisible() && QApplication::activeModalWidget() == window;
+            window->close();  // the close box
+        });
+        run_modal(window);
+        QVERIFY2(closed_by.isEmpty(), qPrintable(window->objectName() + QLatin1Char(' ') + closed_by.join(QLatin1Char(' '))));
+        QVERIFY(up_after_keys);
         QVERIFY(window->isHidden());
     }
 }

@@ -99,7 +99,7 @@ void Checker::before(const Event& event, WindowRole front)
                 counts = {m};
             }
         } else if (event.kind == EventKind::key || event.kind == EventKind::type) {
-            counts = {m, 0};  // a focused "重新再填" takes Space
+            counts = {m, 0};  // a focused "重新再填" takes Space and Enter
         }
     }
 }
