@@ -66,15 +66,21 @@ void FormNewgame::build()
     place(new QLabel(QStringLiteral("歡迎來到Ravlo遊戲"), this), "Label1", twips_rect(840, 240, 1695, 255));
     // The name boxes lie over the ends of their labels: fit the labels' texts beside them.
     const int beside_name_box = px(1440 - 120);
-    place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2", twips_rect(120, 720, 1455, 255))
-        ->set_fit_width(beside_name_box);
+    auto* p_label = place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2",
+                          twips_rect(120, 720, 1455, 255));
+    p_label->set_fit_width(beside_name_box);
     p_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
                     QStringLiteral("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
-    place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
-          twips_rect(120, 1080, 1575, 255))
-        ->set_fit_width(beside_name_box);
+    auto* pc_label = place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
+                           twips_rect(120, 1080, 1575, 255));
+    pc_label->set_fit_width(beside_name_box);
     pc_name_ = place(new QLineEdit(this), "pc_name", twips_rect(1440, 1080, 1215, 270),
                      QStringLiteral("當然是打你仇人的名字"));
+    // A screen reader names each box by the label in front of it.
+    for (auto [label, box] : {std::pair{p_label, p_name_}, std::pair{pc_label, pc_name_}}) {
+        label->setBuddy(box);
+        box->setAccessibleName(label->accessibleName());
+    }
     start_game_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
                         twips_rect(120, 1440, 1575, 375), QStringLiteral("開始遊戲"));
     showform_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
@@ -91,9 +97,12 @@ void FormNewgame::build()
     hscroll1_->setRange(1, 5);
     hscroll1_->setPageStep(1);
     hscroll1_->setFocusPolicy(Qt::NoFocus);
+    // Named by its frame; its description says how many lines win, as the box over it shows.
+    hscroll1_->setAccessibleName(frame3->title());
     // The number sits over the middle of the scroll bar, between its arrows.
     winline_txt_ = place(new QLineEdit(this), "winline_txt", twips_rect(1080, 2160, 255, 270));
     winline_txt_->setEnabled(false);
+    winline_txt_->setAccessibleName(frame3->title());
     winline_txt_->setTextMargins(0, 0, 0, 0);
     QPalette grey = winline_txt_->palette();
     grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
@@ -125,7 +134,11 @@ void FormNewgame::build()
     }
 
     connect(hscroll1_, &QScrollBar::valueChanged, this,
-            [this](int value) { winline_txt_->setText(QString::fromStdString(number_text(value + 2))); });
+            [this](int value) {
+                const QString lines = QString::fromStdString(number_text(value + 2));
+                winline_txt_->setText(lines);
+                hscroll1_->setAccessibleDescription(QStringLiteral("得到 %1 條勝利").arg(lines));
+            });
     connect(start_game_, &QPushButton::clicked, this, &FormNewgame::start);
     connect(showform_, &QPushButton::clicked, this, &FormNewgame::toggle_panel);
     for (QLineEdit* name : {p_name_, pc_name_}) {

@@ -81,6 +81,8 @@ void UserNum::Private::build()
 
     auto* label = new QLabel(QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"), dialog);
     label->setObjectName(QStringLiteral("Label1"));
+    // The blanks lay the two halves out on two lines; a screen reader gets the words.
+    label->setAccessibleName(label->text().simplified());
     label->setGeometry(twips_rect(240, 120, 2235, 660));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);

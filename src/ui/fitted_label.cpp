@@ -11,7 +11,11 @@ qreal blank_width(const QFontMetricsF& metrics) { return metrics.horizontalAdvan
 
 }  // namespace
 
-FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    // The blanks only place the words on screen; a screen reader gets the words.
+    setAccessibleName(text.simplified());
+}
 
 qreal FittedLabel::natural_width() const
 {

@@ -2,7 +2,7 @@
 // A one-line label whose text was laid out for a face with narrower blanks
 // than the Ming face: blanks are a quarter of a Chinese character wide, and
 // if the text still overruns the label it is squeezed to fit. text() stays
-// exactly the text given.
+// exactly the text given; the accessible name is its words, blanks folded.
 
 #include <QLabel>
 

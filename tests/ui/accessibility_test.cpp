@@ -3,7 +3,10 @@
 // and that no covered number ever gets out, after every call of whole games.
 
 #include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -78,6 +81,7 @@ private Q_SLOTS:
     void the_press_action_meets_the_same_guard();
     void hand_entry_cells_place_and_take_back_by_action();
     void scores_lists_and_frames_say_what_they_show();
+    void dialog_controls_carry_their_visible_texts();
     void nothing_covered_leaks_in_whole_games_data();
     void nothing_covered_leaks_in_whole_games();
 };
@@ -255,6 +259,66 @@ void AccessibilityTest::scores_lists_and_frames_say_what_they_show()
     QVERIFY(c.scores[0]->text() != u'0' || c.scores[1]->text() != u'0');
     QCOMPARE(name_of(c.lists[0]), QStringLiteral("你點過的數字"));
     QCOMPARE(name_of(c.lists[1]), QStringLiteral("電腦點過的數字"));
+}
+
+// Every label, button and frame of `window` is named by its visible words
+// (blanks folded); returns how many were checked.
+int check_visible_texts(QWidget* window)
+{
+    int checked = 0;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (qobject_cast<CellButton*>(control)) continue;
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control)) shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control)) shown = button->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(control)) shown = frame->title();
+        shown = shown.simplified();
+        if (shown.isEmpty()) continue;
+        const QString name = name_of(control).simplified();
+        if (name != shown) {
+            qWarning("%s: named \"%s\", shows \"%s\"", qUtf8Printable(control->objectName()), qUtf8Printable(name),
+                     qUtf8Printable(shown));
+            return -1;
+        }
+        ++checked;
+    }
+    return checked;
+}
+
+void AccessibilityTest::dialog_controls_carry_their_visible_texts()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    when_modal("FormNewgame", [&](QWidget* dialog) {
+        click(named<QWidget>(dialog, "showform"));
+        QCOMPARE(check_visible_texts(dialog), 13);
+        QCOMPARE(name_of(named<QWidget>(dialog, "p_name")), QStringLiteral("請輸入您的大名:"));
+        QCOMPARE(name_of(named<QWidget>(dialog, "pc_name")), QStringLiteral("電腦:"));
+        QCOMPARE(name_of(named<QWidget>(dialog, "Label3")), QStringLiteral("電腦:"));
+        auto* lines = named<QScrollBar>(dialog, "HScroll1");
+        QCOMPARE(name_of(lines), QStringLiteral("勝利條件"));
+        QCOMPARE(description_of(lines), QStringLiteral("得到 5 條勝利"));
+        lines->setValue(5);
+        QCOMPARE(description_of(lines), QStringLiteral("得到 7 條勝利"));
+        QCOMPARE(accessible(named<QWidget>(dialog, "winline_txt"))->text(QAccessible::Value), QStringLiteral("7"));
+        click(named<QWidget>(dialog, "player_decide"));
+        when_modal("user_num", [](QWidget* hand) {
+            QCOMPARE(check_visible_texts(hand), 4);
+            QCOMPARE(name_of(named<QWidget>(hand, "Label1")), QStringLiteral("用滑鼠左鍵填入數字 , 用滑鼠右鍵取消上一個數字"));
+            hand->close();
+        });
+        click(named<QWidget>(dialog, "start_game"));
+    });
+    form.new_game();
+
+    for (const char* item : {"help_form", "about"}) {
+        when_modal([](QWidget* window) { return window != nullptr; }, [](QWidget* window) {
+            QVERIFY(check_visible_texts(window) >= 2);
+            window->close();
+        });
+        form.findChild<QAction*>(QLatin1String(item))->trigger();
+    }
 }
 
 void AccessibilityTest::nothing_covered_leaks_in_whole_games_data()
