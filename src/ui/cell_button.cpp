@@ -1,6 +1,7 @@
 #include "ui/cell_button.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,7 +54,14 @@ void CellButton::press_from_assistive(Qt::MouseButton button)
     // Not inside the assistive technology's request: a press can open a modal
     // box, and the request would wait for it to close.
     QMetaObject::invokeMethod(
-        this, [this, button] { if (pickable_) Q_EMIT pressed_with(button); }, Qt::QueuedConnection);
+        this, [this, button] { if (pickable_ && !behind_modal()) Q_EMIT pressed_with(button); },
+        Qt::QueuedConnection);
+}
+
+bool CellButton::behind_modal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != window();
 }
 
 void CellButton::setVisible(bool visible)

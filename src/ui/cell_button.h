@@ -54,10 +54,14 @@ public:
 
     // Asked by the accessible state: would a press be taken now? Unset: yes.
     void set_pick_probe(std::function<bool()> probe) { pick_probe_ = std::move(probe); }
-    bool would_take_press() const { return pickable_ && (!pick_probe_ || pick_probe_()); }
+    bool would_take_press() const { return pickable_ && !behind_modal() && (!pick_probe_ || pick_probe_()); }
+
+    // A modal window other than the cell's own is up: the mouse cannot reach the cell.
+    bool behind_modal() const;
 
     // An assistive technology's press, delivered on the next turn of the event
-    // loop as a mouse press with `button` would be; the same guards apply.
+    // loop as a mouse press with `button` would be; the same guards apply, and
+    // like the mouse it does nothing while another window is modal.
     void press_from_assistive(Qt::MouseButton button);
 
     // Covers show or hide their cell's number: the cell's accessible name changes with them.

@@ -188,6 +188,16 @@ void AccessibilityTest::the_press_action_meets_the_same_guard()
     }
     QCOMPARE(c.lists[0]->count(), 1);
     QCOMPARE(c.lists[1]->count(), 1);
+    // Nor does it reach the board behind a modal window, as the mouse cannot.
+    when_modal([](QWidget* window) { return window != nullptr; }, [&](QWidget* help) {
+        QVERIFY(accessible(c.player_cells[1])->state().disabled);
+        press_action(c.player_cells[1]);
+        QCOMPARE(c.lists[0]->count(), 1);
+        help->close();
+    });
+    game.form->findChild<QAction*>(QStringLiteral("help_form"))->trigger();
+    QCOMPARE(c.lists[0]->count(), 1);
+    QVERIFY(!accessible(c.player_cells[1])->state().disabled);
     // Keys still pick nothing, whatever the focus.
     QTest::keyClick(game.form->windowHandle(), Qt::Key_Space);
     QTest::keyClick(game.form->windowHandle(), Qt::Key_Return);
@@ -351,6 +361,10 @@ void AccessibilityTest::nothing_covered_leaks_in_whole_games()
     int remarks = 0;
     when_message_box([&](QMessageBox* box) {
         ++remarks;
+        // The boards are not frozen yet while the remark is up: a press behind it must not call.
+        const int called = c.lists[0]->count();
+        for (CellButton* cell : c.player_cells) press_action(cell);
+        QCOMPARE(c.lists[0]->count(), called);
         // The remark comes while the covers are still on.
         QCOMPARE(accessible_leak(c), QString());
         QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
