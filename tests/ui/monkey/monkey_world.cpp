@@ -1,6 +1,7 @@
 #include "monkey/monkey_world.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "setup/form_newgame.h"
 #include "setup/user_num.h"
+#include "ui/cell_accessible.h"
 #include "ui/form_about.h"
 #include "ui/help_form.h"
 #include "ui/modal_loop.h"
@@ -112,8 +114,20 @@ bool World::deliver(const Event& event)
         }
         break;
     case EventKind::close: target->close(); break;
+    case EventKind::assist: assist(target, event); break;
     }
     return true;
+}
+
+void World::assist(QWidget* target, const Event& event)
+{
+    QObject* control = target->findChild<QObject*>(event.control);
+    QAccessibleInterface* node = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    QAccessibleActionInterface* actions = node ? node->actionInterface() : nullptr;
+    if (!actions) return;
+    actions->doAction(event.button == 2 ? CellAccessible::undo_action() : QAccessibleActionInterface::pressAction());
+    // The press arrives on the loop's next turn; here, so that whatever it opens runs inside this delivery.
+    QCoreApplication::sendPostedEvents(control, QEvent::MetaCall);
 }
 
 void World::press(QWidget* target, const Event& event)
