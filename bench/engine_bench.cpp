@@ -66,7 +66,7 @@ void deal(Table& table, bool pc_starts)
 {
     table.view.taunts.clear();
     reset_boards(table.game(), ResetCaller::dialog_activation);
-    set_target(table.game().state, "5");
+    set_target(table.game().state, 5);
     random_deal(table.engine, pc_starts);
 }
 

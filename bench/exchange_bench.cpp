@@ -35,6 +35,7 @@
 #include <random>
 #include <vector>
 
+#include "ui/main_window.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -161,7 +162,8 @@ int main(int argc, char** argv)
     ravlo::prepare_application(app);
     keep_answering_taunts(&app);
     start_game_when_dialog_shows();
-    ravlo::Main();
+    ravlo::MainWindow window;
+    ravlo::start_up(window);
     Board board = find_board();
     QApplication::processEvents();
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "first_paint_probe.h"
+#include "ui/main_window.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
 {
     FirstPaintProbe app(argc, argv);
     ravlo::prepare_application(app);
-    // Both windows must be on screen: Form1 painted while the dialog shows, and the dialog itself.
+    // Both windows must be on screen: MainWindow painted while the dialog shows, and the dialog itself.
     bool main_window_painted = false;
     bool dialog_painted = false;
     // RAVLO_PROBE_TRACE=1 lists the top-level paints on stderr, to see the order of events.
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         if (painted->objectName() == u"FormNewgame" && painted->isVisible()) dialog_painted = true;
         return main_window_painted && dialog_painted;
     };
-    ravlo::Main();
+    ravlo::MainWindow window;
+    ravlo::start_up(window);
     return app.exec();
 }

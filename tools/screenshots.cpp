@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "core/crossing.h"
-#include "setup/form_newgame.h"
-#include "setup/user_num.h"
-#include "ui/form1.h"
-#include "ui/form_about.h"
-#include "ui/help_form.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/hand_entry_dialog.h"
+#include "ui/main_window.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -64,9 +64,9 @@ void press_cell(QWidget* entry, int cell)
 }
 
 // The hand-entry dialog with 1..12 placed, then the help and the about window.
-void save_other_windows(ravlo::Form1& form1)
+void save_other_windows(ravlo::MainWindow& form1)
 {
-    ravlo::UserNum entry(form1.engine(), [] { return false; }, &form1);
+    ravlo::HandEntryDialog entry(form1.engine(), [] { return false; }, &form1);
     QTimer::singleShot(0, &entry, [&entry] {
         for (int cell : {12, 7, 17, 11, 13, 0, 4, 20, 24, 6, 8, 16}) press_cell(&entry, cell);
         QApplication::processEvents();
@@ -75,13 +75,13 @@ void save_other_windows(ravlo::Form1& form1)
     });
     entry.run();
 
-    ravlo::HelpForm help(&form1);
+    ravlo::HelpWindow help(&form1);
     help.show();
     QApplication::processEvents();
     save(&help, "help_form");
     help.hide();
 
-    ravlo::FormAbout about(&form1);
+    ravlo::AboutWindow about(&form1);
     about.show();
     QApplication::processEvents();
     save(&about, "form_about");
@@ -108,21 +108,23 @@ int main(int argc, char* argv[])
     if (arg_count <= 1 && !scale.isEmpty()) out_dir += QStringLiteral("/%1x").arg(QString::fromLatin1(scale));
     QDir().mkpath(out_dir);
 
-    ravlo::Form1 form1;
+    ravlo::MainWindow form1;
     ravlo::Engine& engine = form1.engine();
-    engine.game.state.win_limit = 4;
-    form1.show();
+    ravlo::show_main_window(form1);
     QApplication::processEvents();
     save(&form1, "main_before_game");
 
-    ravlo::FormNewgame& dialog = form1.new_game_dialog();
-    dialog.show();
-    QApplication::processEvents();
-    save(&dialog, "newgame_folded");
-    dialog.toggle_panel();
-    QApplication::processEvents();
-    save(&dialog, "newgame_unfolded");
-    dialog.start();
+    // The new-game start as the program runs it: photographed folded and unfolded, then started.
+    ravlo::NewGameDialog& dialog = form1.new_game_dialog();
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QApplication::processEvents();
+        save(&dialog, "newgame_folded");
+        dialog.toggle_panel();
+        QApplication::processEvents();
+        save(&dialog, "newgame_unfolded");
+        dialog.start();
+    });
+    dialog.run();
     QApplication::processEvents();
 
     // A few calls of the player, each answered by the computer.

@@ -1,7 +1,7 @@
 #pragma once
-// What the engine may do to the main window, and nothing more. The numbers of
-// both boards live in the cell captions and the scores in the score labels:
-// the engine reads them back from here rather than keeping a copy.
+// What the engine shows on the main window, and nothing more. The view only
+// receives writes: the engine keeps the game (core/game_state.h) and never
+// reads the screen back.
 
 #include <string>
 
@@ -15,8 +15,7 @@ class BoardView {
 public:
     virtual ~BoardView() = default;
 
-    // Captions of Command1(cell) (player) and pccom(cell) (pc).
-    virtual std::string cell_caption(Side side, int cell) const = 0;
+    // Command1(cell) (player) and pccom(cell) (pc).
     virtual void set_cell_caption(Side side, int cell, const std::string& text) = 0;
     virtual void set_cell_colour(Side side, int cell, CellColour colour) = 0;
     virtual void set_cell_bold(Side side, int cell, bool bold) = 0;
@@ -26,7 +25,6 @@ public:
     virtual void set_cover_visible(int cell, bool visible) = 0;
 
     // The score labels getline(side).
-    virtual std::string score_caption(Side side) const = 0;
     virtual void set_score_caption(Side side, const std::string& text) = 0;
 
     // playerList / pcList.

@@ -6,11 +6,11 @@
 namespace ravlo {
 namespace {
 
-// The cell of the other board with the same caption, or -1.
-int find_partner(const BoardView& view, Side other, const std::string& caption)
+// The first cell of the board holding `number`, or -1.
+int find_partner(const GameState& state, Side side, Byte number)
 {
     for (int j = 0; j < kCells; ++j) {
-        if (view.cell_caption(other, j) == caption) return j;
+        if (state.number_at(j, side) == number) return j;
     }
     return -1;
 }
@@ -23,21 +23,16 @@ void cross(Game& game, int cell, Side side)
 }
 
 // One call, either caller: the caller's board first, then the partner on the
-// other board, then the caller's list. False when the cell was crossed already.
+// other board (crossed again if it was, but never counted twice), then the
+// caller's list. False when the cell was crossed already.
 bool cross_called_number(Game& game, int cell, Side caller)
 {
     if (game.state.crossed_at(cell, caller) == 1) return false;
     cross(game, cell, caller);
     const Side other = caller == Side::player ? Side::pc : Side::player;
-    const std::string caption = game.view.cell_caption(caller, cell);
-    if (const int partner = find_partner(game.view, other, caption); partner >= 0) {
-        if (other == Side::pc) {
-            cross_pc_cell(game, partner);
-        } else {
-            cross_player_cell(game, partner);
-        }
-    }
-    game.view.append_to_list(caller, caption);
+    const Byte number = game.state.number_at(cell, caller);
+    if (const int partner = find_partner(game.state, other, number); partner >= 0) cross(game, partner, other);
+    game.add_call(caller, number);
     return true;
 }
 
@@ -49,10 +44,6 @@ void paint_crossed(Game& game, int cell, Side side)
     game.view.set_cell_bold(side, cell, false);
     if (side == Side::pc) game.view.set_cover_colour(cell, CellColour::red);
 }
-
-void cross_pc_cell(Game& game, int cell) { cross(game, cell, Side::pc); }
-
-void cross_player_cell(Game& game, int cell) { cross(game, cell, Side::player); }
 
 void player_pick(Game& game, int cell)
 {

@@ -15,8 +15,4 @@ void pc_take(Game& game, int cell);
 // Paints one cell crossed: red and not bold; on the computer's board its cover turns red too.
 void paint_crossed(Game& game, int cell, Side side);
 
-// Cross the partner of a call on the other board, without the guard of the callers.
-void cross_pc_cell(Game& game, int cell);
-void cross_player_cell(Game& game, int cell);
-
 }  // namespace ravlo

@@ -20,6 +20,16 @@ public:
     void set_pc_move(std::function<void()> pc_move) { pc_move_ = std::move(pc_move); }
     void pc_move() { if (pc_move_) pc_move_(); }
 
+    // Each of these changes the state and shows the change, in one step.
+    // A cell's number (0: blank) and its caption.
+    void set_number(Side side, int cell, Byte number);
+    // A side's score and its label.
+    void set_score(Side side, Byte score);
+    // A called number at the end of the side's list.
+    void add_call(Side side, Byte number);
+    // Empties the side's list.
+    void clear_calls(Side side);
+
     GameState state;
     BoardView& view;
     RandomSource& random;

@@ -1,7 +1,6 @@
 #include "core/judging.h"
 
 #include "core/line_scoring.h"
-#include "core/number_text.h"
 
 namespace ravlo {
 namespace {
@@ -27,8 +26,8 @@ const Taunt kTaunts[2][3] = {{
 // when a score has passed the target. The remark comes first, the board after OK.
 void end_game_if_decided(Game& game, Caller caller)
 {
-    const int p = read_number(game.view.score_caption(Side::player));
-    const int c = read_number(game.view.score_caption(Side::pc));
+    const int p = game.state.score(Side::player);
+    const int c = game.state.score(Side::pc);
     const int limit = game.state.win_limit;
     if (p <= limit && c <= limit) return;
     const Outcome outcome = p == c ? Outcome::draw : p > c ? Outcome::player_wins : Outcome::pc_wins;

@@ -1,20 +1,22 @@
 #include "core/line_scoring.h"
 
 #include "core/line_table.h"
-#include "core/number_text.h"
 
 namespace ravlo {
+
+int crossed_in_line(const GameState& state, int line, Side side)
+{
+    int sum = 0;
+    for (Byte cell : kLineTable[line - 1].cells) sum += state.crossed_at(cell, side);
+    return sum;
+}
 
 void check_line(Game& game, int line, Side side)
 {
     GameState& state = game.state;
     if (state.line_done_at(line, side) != 0) return;
-    int sum = 0;
-    for (Byte cell : kLineTable[line - 1].cells) sum += state.crossed_at(cell, side);
-    if (sum != 5) return;
-    // The label is the score: read it back, add one, write it again.
-    const int score = read_number(game.view.score_caption(side));
-    game.view.set_score_caption(side, number_text(score + 1));
+    if (crossed_in_line(state, line, side) != 5) return;
+    game.set_score(side, static_cast<Byte>(state.score(side) + 1));
     state.line_done_at(line, side) = 1;
 }
 

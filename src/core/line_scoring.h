@@ -1,12 +1,15 @@
 #pragma once
-// Counting completed lines into the score labels.
+// Counting completed lines into the scores.
 
 #include "core/game.h"
 
 namespace ravlo {
 
+// How many of the five cells of line 1..12 are crossed on a side's board.
+int crossed_in_line(const GameState& state, int line, Side side);
+
 // Counts line 1..12 of a side once, the moment all five of its cells are crossed:
-// the score label is read, raised by one and written back, then the line is flagged.
+// the side's score goes up by one, then the line is flagged.
 void check_line(Game& game, int line, Side side);
 
 // Runs check_line for each line through the cell, column first.

@@ -1,16 +1,16 @@
 #pragma once
-// Captions carry numbers as text; these two helpers are the only way between them.
+// Numbers reach the screen as decimal text.
 
 #include <string>
-#include <string_view>
+
+#include "core/game_state.h"
 
 namespace ravlo {
 
-// The leading whole number of the text (after blanks, with an optional sign),
-// 0 when the text does not start with one. Never overflows: huge values saturate.
-int read_number(std::string_view text);
-
 // Decimal text without leading zeros or spaces: 0 -> "0", 10 -> "10".
 std::string number_text(int value);
+
+// A cell's caption: the number's text, or empty for a blank cell (0).
+std::string number_caption(Byte number);
 
 }  // namespace ravlo

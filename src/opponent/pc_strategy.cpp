@@ -1,6 +1,7 @@
 #include "opponent/pc_strategy.h"
 
 #include "core/crossing.h"
+#include "core/line_scoring.h"
 #include "core/line_table.h"
 
 namespace ravlo {
@@ -60,10 +61,9 @@ void PcStrategy::pc_pick_line2() { if (!pick_line_with(2)) pc_pick_random(); }
 
 void PcStrategy::pc_walk_line(int line)
 {
-    line_start_ = line_start_of(line);
-    line_end_ = line_end_of(line);
-    line_step_ = line_step_of(line);
-    for (int cell = line_start_; cell <= line_end_; cell += line_step_) {
+    const int end = line_end_of(line);
+    const int step = line_step_of(line);
+    for (int cell = line_start_of(line); cell <= end; cell += step) {
         if (game_.state.crossed_at(cell, Side::pc) == 0) {
             pc_take(game_, cell);
             return;
@@ -75,9 +75,7 @@ void PcStrategy::pc_sum_lines()
 {
     GameState& state = game_.state;
     for (int line = 1; line <= kLines; ++line) {
-        int sum = 0;
-        for (Byte cell : kLineTable[line - 1].cells) sum += state.crossed_at(cell, Side::pc);
-        state.pc_line_sum[line - 1] = static_cast<Byte>(sum);
+        state.pc_line_sum[line - 1] = static_cast<Byte>(crossed_in_line(state, line, Side::pc));
     }
 }
 

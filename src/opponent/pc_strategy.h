@@ -23,18 +23,11 @@ public:
     // Fills pc_line_sum from the computer's crossed flags.
     void pc_sum_lines();
 
-    Byte line_start() const { return line_start_; }
-    Byte line_end() const { return line_end_; }
-    Byte line_step() const { return line_step_; }
-
 private:
     // Serves the first line whose sum is exactly `target`; false when there is none.
     bool pick_line_with(int target);
 
     Game& game_;
-    Byte line_start_ = 0;
-    Byte line_end_ = 0;
-    Byte line_step_ = 0;
 };
 
 }  // namespace ravlo

@@ -6,23 +6,24 @@ namespace {
 // Partners come from cells 0..22 only; the last two cells move only at their own step.
 constexpr int kPartnerRange = 23;
 
-void swap_numbers(BoardView& view, Side side, int a, int b)
-{
-    const std::string saved = view.cell_caption(side, a);
-    view.set_cell_caption(side, a, view.cell_caption(side, b));
-    view.set_cell_caption(side, b, saved);
-}
-
 void swap_with_partner(Game& game, Side side, int cell)
 {
     const int partner = random_index_below(game.random, kPartnerRange);
-    swap_numbers(game.view, side, partner, cell);
+    const Byte saved = game.state.number_at(partner, side);
+    game.set_number(side, partner, game.state.number_at(cell, side));
+    game.set_number(side, cell, saved);
 }
 
 }  // namespace
 
-void swap_player_numbers(Game& game, int a, int b) { swap_numbers(game.view, Side::player, a, b); }
-void swap_pc_numbers(Game& game, int a, int b) { swap_numbers(game.view, Side::pc, a, b); }
+void paint_fresh(Game& game, int cell)
+{
+    BoardView& view = game.view;
+    view.set_cell_colour(Side::player, cell, CellColour::green);
+    view.set_cell_colour(Side::pc, cell, CellColour::green);
+    view.set_cover_colour(cell, CellColour::green);
+    view.set_cell_bold(Side::player, cell, true);
+}
 
 void shuffle_pc_board(Game& game)
 {

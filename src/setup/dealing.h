@@ -1,13 +1,14 @@
 #pragma once
-// Rearranging the numbers of the boards. Only captions move: colours, bold,
-// covers and crossed flags stay with their cell positions.
+// Putting numbers on the boards and rearranging them. Only numbers move:
+// colours, bold, covers and crossed flags stay with their cell positions.
 
 #include "core/game.h"
 
 namespace ravlo {
 
-void swap_player_numbers(Game& game, int a, int b);
-void swap_pc_numbers(Game& game, int a, int b);
+// A cell as every fresh game starts it: player's and computer's cells and the
+// cover green, the player's caption bold.
+void paint_fresh(Game& game, int cell);
 
 // Reseeds, then for i = 0..24 swaps cell p with cell i, p drawn below 23.
 void shuffle_pc_board(Game& game);

@@ -4,12 +4,18 @@
 
 namespace ravlo {
 
+void HandEntry::set_placed(int cell, Byte number)
+{
+    placed_[cell] = number;
+    view_.set_decide_caption(cell, number_caption(number));
+}
+
 void HandEntry::reset_hand_entry()
 {
     next_num_ = 1;
     fill_count_ = 0;
     for (int i = 0; i < kCells; ++i) {
-        view_.set_decide_caption(i, "");
+        set_placed(i, 0);
         fill_order_[i] = 0;
         view_.set_decide_colour(i, CellColour::green);
     }
@@ -18,8 +24,8 @@ void HandEntry::reset_hand_entry()
 
 void HandEntry::place_number(int cell)
 {
-    if (view_.decide_caption(cell).empty()) {
-        view_.set_decide_caption(cell, number_text(next_num_));
+    if (placed_[cell] == 0) {
+        set_placed(cell, static_cast<Byte>(next_num_));
         view_.set_decide_colour(cell, CellColour::red);
         fill_order_[fill_count_] = static_cast<Byte>(cell);
         ++next_num_;
@@ -36,7 +42,7 @@ void HandEntry::undo_last_number()
     if (next_num_ <= 0) next_num_ = 1;
     --fill_count_;
     const int cell = fill_order_[fill_count_];
-    view_.set_decide_caption(cell, "");
+    set_placed(cell, 0);
     view_.set_decide_colour(cell, CellColour::green);
     view_.set_start_enabled(false);
 }

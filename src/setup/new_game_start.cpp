@@ -1,9 +1,14 @@
 #include "setup/new_game_start.h"
 
-#include "core/number_text.h"
 #include "setup/dealing.h"
 
 namespace ravlo {
+
+void begin_run(GameState& state)
+{
+    state.win_limit = 4;
+    state.magic_board = 0;
+}
 
 bool is_name_code(std::string_view player_name)
 {
@@ -19,28 +24,24 @@ bool is_name_code(std::string_view player_name)
 
 void clear_called_lists(Game& game)
 {
-    game.view.clear_list(Side::player);
-    game.view.clear_list(Side::pc);
+    game.clear_calls(Side::player);
+    game.clear_calls(Side::pc);
 }
 
-void set_target(GameState& state, std::string_view winline_text)
+void set_target(GameState& state, int lines_to_win)
 {
-    state.win_limit = static_cast<Byte>(read_number(winline_text) - 1);
+    state.win_limit = static_cast<Byte>(lines_to_win - 1);
 }
 
 void random_deal(Engine& engine, bool pc_starts)
 {
     Game& game = engine.game;
-    BoardView& view = game.view;
     for (int i = 0; i < kCells; ++i) {
-        view.set_cell_colour(Side::player, i, CellColour::green);
-        view.set_cell_colour(Side::pc, i, CellColour::green);
-        view.set_cover_colour(i, CellColour::green);
-        view.set_cell_bold(Side::player, i, true);
-        const std::string number = number_text(i + 1);
-        view.set_cell_caption(Side::pc, i, number);
-        view.set_cell_caption(Side::player, i, number);
+        paint_fresh(game, i);
+        game.set_number(Side::pc, i, static_cast<Byte>(i + 1));
+        game.set_number(Side::player, i, static_cast<Byte>(i + 1));
     }
+    game.state.dealt = true;
     for (int i = 0; i < kCells; ++i) game.state.crossed_at(i, Side::player) = 0;
     shuffle_boards(game);
     if (pc_starts) engine.pc.pc_pick_random();

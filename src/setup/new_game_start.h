@@ -12,13 +12,16 @@ namespace ravlo {
 // Typing this as the player's name, in any case, uncovers the computer's board for the game.
 inline constexpr std::string_view kNameCode = "vantrel";
 
+// The state a run opens with: five lines win, and no magic board yet.
+void begin_run(GameState& state);
+
 // Exact equality of the lower-cased name with the code: no trimming.
 bool is_name_code(std::string_view player_name);
 
 void clear_called_lists(Game& game);
 
-// win_limit becomes the number in the target box minus one.
-void set_target(GameState& state, std::string_view winline_text);
+// win_limit becomes the lines needed to win (3..7) minus one.
+void set_target(GameState& state, int lines_to_win);
 
 // Both boards get "1".."25" in reading order, green and uncrossed, then are
 // shuffled; the computer makes its opening call if it is to start.

@@ -6,25 +6,23 @@ namespace ravlo {
 
 bool reset_boards(Game& game, ResetCaller caller)
 {
-    BoardView& view = game.view;
+    GameState& state = game.state;
     // A restart needs a dealt board to replay.
-    if (caller == ResetCaller::restart_command && view.cell_caption(Side::player, 0).empty()) return false;
+    if (caller == ResetCaller::restart_command && !state.dealt) return false;
 
-    view.clear_list(Side::player);
-    view.clear_list(Side::pc);
-    view.set_score_caption(Side::player, "0");
-    view.set_score_caption(Side::pc, "0");
+    BoardView& view = game.view;
+    game.clear_calls(Side::player);
+    game.clear_calls(Side::pc);
+    game.set_score(Side::player, 0);
+    game.set_score(Side::pc, 0);
     for (int i = 0; i < kCells; ++i) {
-        view.set_cell_colour(Side::player, i, CellColour::green);
-        view.set_cell_colour(Side::pc, i, CellColour::green);
-        view.set_cover_colour(i, CellColour::green);
-        view.set_cell_bold(Side::player, i, true);
+        paint_fresh(game, i);
         view.set_cover_visible(i, true);
-        if (caller == ResetCaller::dialog_activation) view.set_cell_caption(Side::player, i, "");
+        if (caller == ResetCaller::dialog_activation) game.set_number(Side::player, i, 0);
     }
+    if (caller == ResetCaller::dialog_activation) state.dealt = false;
     shuffle_pc_board(game);
 
-    GameState& state = game.state;
     state.line_done.fill(0);
     state.pc_line_sum.fill(0);
     state.crossed.fill(0);

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QtMath>
 
 namespace ravlo {
 namespace {
@@ -34,15 +33,13 @@ qreal FittedLabel::squeeze() const
     return (room - natural) / static_cast<qreal>(glyphs);
 }
 
-int FittedLabel::painted_width() const
+qreal FittedLabel::painted_width() const
 {
     const QFontMetricsF metrics(font());
     const qreal extra = squeeze();
     qreal x = 0;
-    for (QChar c : text()) {
-        x += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c) + extra;
-    }
-    return qCeil(x);
+    for (QChar c : text()) x += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c) + extra;
+    return x;
 }
 
 void FittedLabel::paintEvent(QPaintEvent*)

@@ -17,11 +17,9 @@ public:
     // covers the rest (default: the label's own width).
     void set_fit_width(int width) { fit_width_ = width; update(); }
     int fit_width() const { return fit_width_ >= 0 ? fit_width_ : width(); }
-    // The width the text would take unsqueezed.
+    // The width the text would take unsqueezed, and the width it takes when painted.
     qreal natural_width() const;
-
-    // The width the text takes when painted.
-    int painted_width() const;
+    qreal painted_width() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

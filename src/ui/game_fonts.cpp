@@ -7,6 +7,9 @@
 namespace ravlo {
 namespace {
 
+// The family name the texts were laid out for; install_ming_substitution() maps it to an installed face.
+QString ming_family() { return QStringLiteral("新細明體"); }
+
 struct MingFace {
     QString family;
     bool installed = false;
@@ -41,8 +44,6 @@ QFont ming_font(qreal points, QFont::Weight weight)
 }
 
 }  // namespace
-
-QString ming_family() { return QStringLiteral("新細明體"); }
 
 void install_ming_substitution()
 {

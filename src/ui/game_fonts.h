@@ -7,10 +7,7 @@
 
 namespace ravlo {
 
-// The family name the windows ask for; prepare_application() maps it to an installed Ming font.
-QString ming_family();
-
-// Makes ming_family() resolve to the installed Ming font. Idempotent.
+// Makes the Ming family the windows ask for, "新細明體", resolve to the installed Ming font. Idempotent.
 void install_ming_substitution();
 
 // The fonts below name the Ming face itself where the system has it, else its

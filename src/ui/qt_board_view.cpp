@@ -39,11 +39,6 @@ CellButton* QtBoardView::cell(Side side, int cell) const
     return side == Side::player ? controls_.player_cells[cell] : controls_.pc_cells[cell];
 }
 
-std::string QtBoardView::cell_caption(Side side, int index) const
-{
-    return cell(side, index)->text().toStdString();
-}
-
 void QtBoardView::set_cell_caption(Side side, int index, const std::string& text)
 {
     cell(side, index)->setText(from_utf8(text));
@@ -67,11 +62,6 @@ void QtBoardView::set_cover_colour(int index, CellColour colour)
 void QtBoardView::set_cover_visible(int index, bool visible)
 {
     controls_.covers[index]->setVisible(visible);
-}
-
-std::string QtBoardView::score_caption(Side side) const
-{
-    return controls_.scores[index(side)]->text().toStdString();
 }
 
 void QtBoardView::set_score_caption(Side side, const std::string& text)

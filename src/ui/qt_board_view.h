@@ -32,13 +32,11 @@ public:
     void attach(const BoardControls& controls) { controls_ = controls; }
     const BoardControls& controls() const { return controls_; }
 
-    std::string cell_caption(Side side, int cell) const override;
     void set_cell_caption(Side side, int cell, const std::string& text) override;
     void set_cell_colour(Side side, int cell, CellColour colour) override;
     void set_cell_bold(Side side, int cell, bool bold) override;
     void set_cover_colour(int cell, CellColour colour) override;
     void set_cover_visible(int cell, bool visible) override;
-    std::string score_caption(Side side) const override;
     void set_score_caption(Side side, const std::string& text) override;
     void append_to_list(Side side, const std::string& text) override;
     void clear_list(Side side) override;

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "setup/new_game_start.h"
 #include "ui/app_icon.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/game_fonts.h"
 #include "ui/game_style.h"
-#include "ui/modal_loop.h"
 
 namespace ravlo {
 
@@ -23,15 +23,16 @@ void prepare_application(QApplication& app)
     QApplication::setFont(window_font());
 }
 
-void Main()
+void show_main_window(MainWindow& window)
 {
-    // The main window lives for the whole run; the program ends without tearing it down.
-    auto* form1 = new Form1;
-    GameState& state = form1->engine().game.state;
-    state.win_limit = 4;
-    state.magic_board = 0;
-    form1->show();
-    run_modal(&form1->new_game_dialog());
+    begin_run(window.engine().game.state);
+    window.show();
+}
+
+void start_up(MainWindow& window)
+{
+    show_main_window(window);
+    window.new_game_dialog().run();
 }
 
 }  // namespace ravlo

@@ -1,16 +1,22 @@
 #pragma once
-// Start-up: what runs before the first window opens, and Main itself.
+// Start-up: what runs before the first window opens, and the opening of a run.
+// main() runs it once; tests, tools and the monkey run the same steps.
 
 class QApplication;
 
 namespace ravlo {
 
+class MainWindow;
+
 // Application-wide settings shared by the game and every tool that shows its
 // windows: names, icon, desktop id, the Ming font substitution.
 void prepare_application(QApplication& app);
 
-// Sets the start-up game state, shows the main window, then the new-game dialog
-// modally; returns when that dialog has been hidden or closed. The event loop runs on afterwards.
-void Main();
+// The run's opening state (five lines win, no magic board), then the main window shown.
+void show_main_window(MainWindow& window);
+
+// show_main_window(), then the new-game start (NewGameDialog::run()); returns
+// once that is over. The event loop runs on afterwards.
+void start_up(MainWindow& window);
 
 }  // namespace ravlo

@@ -19,8 +19,10 @@ class Crossing : public ::testing::Test {
 protected:
     Crossing()
     {
-        view.deal_in_order(Side::player);
-        for (int i = 0; i < kCells; ++i) view.board(Side::pc)[i].caption = number_text(kCells - i);
+        testing::Board reversed{};
+        for (int i = 0; i < kCells; ++i) reversed[i] = static_cast<Byte>(kCells - i);
+        testing::lay_out(game, view, Side::player, testing::in_order());
+        testing::lay_out(game, view, Side::pc, reversed);
         game.state.win_limit = 4;
         game.set_pc_move([this] { view.mark("pc_move"); });
     }
@@ -45,6 +47,8 @@ TEST_F(Crossing, PlayersPickCrossesBothBoardsThenListsThenJudges)
     EXPECT_EQ(game.state.crossed_at(4, Side::player), 1);
     EXPECT_EQ(game.state.crossed_at(20, Side::pc), 1);
     EXPECT_TRUE(view.list(Side::pc).empty());
+    EXPECT_EQ(game.state.called_by(Side::player), std::vector<Byte>{5});
+    EXPECT_TRUE(testing::view_shows_state(view, game.state));
 }
 
 TEST_F(Crossing, ComputersTakeCrossesBothBoardsThenListsThenJudges)
@@ -97,15 +101,15 @@ TEST_F(Crossing, SecondPickOnTheSameCellChangesNothing)
     EXPECT_EQ(view.list(Side::player).size(), 1u);
 }
 
-TEST_F(Crossing, PartnerIsTheFirstCellWithExactlyTheSameCaption)
+TEST_F(Crossing, PartnerIsTheFirstCellWithTheSameNumber)
 {
-    // Look-alikes are not the number; of two exact copies the lower cell wins.
-    for (int i = 0; i < kCells; ++i) view.set_cell_caption(Side::pc, i, "x");
-    view.set_cell_caption(Side::pc, 0, "05");
-    view.set_cell_caption(Side::pc, 3, "5 ");
-    view.set_cell_caption(Side::pc, 7, "5");
-    view.set_cell_caption(Side::pc, 9, "5");
-    view.events.clear();
+    // Other numbers and blanks are not the number; of two copies the lower cell wins.
+    testing::Board pc_board{};
+    pc_board[0] = 15;
+    pc_board[3] = 25;
+    pc_board[7] = 5;
+    pc_board[9] = 5;
+    testing::lay_out(game, view, Side::pc, pc_board);
     player_pick(game, 4);
     const Events expected = {
         "colour P4 red", "bold P4 off", "colour C7 red", "bold C7 off", "cover 7 red", "list P+5", "pc_move",
@@ -113,8 +117,11 @@ TEST_F(Crossing, PartnerIsTheFirstCellWithExactlyTheSameCaption)
     EXPECT_EQ(view.events, expected);
 
     view.events.clear();
-    view.board(Side::pc)[10].caption = "25";
-    view.board(Side::player)[2].caption = "25";  // now "25" is on player's cells 2 and 24
+    testing::Board player_board = testing::in_order();
+    player_board[2] = 25;  // now "25" is on player's cells 2 and 24
+    testing::lay_out(game, view, Side::player, player_board);
+    pc_board[10] = 25;
+    testing::lay_out(game, view, Side::pc, pc_board);
     pc_take(game, 10);
     EXPECT_EQ(game.state.crossed_at(2, Side::player), 1);
     EXPECT_EQ(game.state.crossed_at(24, Side::player), 0);
@@ -122,14 +129,19 @@ TEST_F(Crossing, PartnerIsTheFirstCellWithExactlyTheSameCaption)
 
 TEST_F(Crossing, MissingPartnerStillListsAndJudges)
 {
-    view.board(Side::pc)[20].caption = "";  // "5" is not on the computer's board
+    testing::Board reversed{};
+    for (int i = 0; i < kCells; ++i) reversed[i] = static_cast<Byte>(kCells - i);
+    reversed[20] = 0;  // "5" is not on the computer's board
+    testing::lay_out(game, view, Side::pc, reversed);
     player_pick(game, 4);
     const Events expected = {"colour P4 red", "bold P4 off", "list P+5", "pc_move"};
     EXPECT_EQ(view.events, expected);
     for (int i = 0; i < kCells; ++i) EXPECT_EQ(game.state.crossed_at(i, Side::pc), 0);
 
     view.events.clear();
-    view.board(Side::player)[0].caption = "";  // "1" is not on the player's board
+    testing::Board player_board = testing::in_order();
+    player_board[0] = 0;  // "1" is not on the player's board
+    testing::lay_out(game, view, Side::player, player_board);
     pc_take(game, 24);
     const Events expected_pc = {"colour C24 red", "bold C24 off", "cover 24 red", "list C+1"};
     EXPECT_EQ(view.events, expected_pc);
@@ -140,7 +152,7 @@ TEST_F(Crossing, PartnerIsRecrossedWithoutGuardButNotRecounted)
     // The computer's cell for "5" is already crossed and its column counted.
     set_crossed(game.state, Side::pc, {0, 5, 10, 15, 20});
     game.state.line_done_at(1, Side::pc) = 1;
-    view.set_score_caption(Side::pc, "1");
+    testing::lay_out_score(game, view, Side::pc, 1);
     view.events.clear();
 
     player_pick(game, 4);
@@ -149,6 +161,7 @@ TEST_F(Crossing, PartnerIsRecrossedWithoutGuardButNotRecounted)
     };
     EXPECT_EQ(view.events, expected);
     EXPECT_EQ(view.score(Side::pc), "1");
+    EXPECT_EQ(game.state.score(Side::pc), 1);
 }
 
 TEST_F(Crossing, PaintingTheComputersCellTurnsItsCoverRed)

@@ -31,8 +31,8 @@ class Dealing : public ::testing::Test {
 protected:
     Dealing()
     {
-        view.deal_in_order(Side::player);
-        view.deal_in_order(Side::pc);
+        testing::lay_out(game, view, Side::player, testing::in_order());
+        testing::lay_out(game, view, Side::pc, testing::in_order());
     }
 
     testing::RecordingBoardView view;
@@ -40,22 +40,22 @@ protected:
     Game game{view, random};
 };
 
-TEST_F(Dealing, SwapExchangesTwoCaptionsOnOneBoard)
+TEST_F(Dealing, EachStepExchangesTwoNumbersOnOneBoard)
 {
-    swap_player_numbers(game, 2, 9);
-    EXPECT_EQ(view.board(Side::player)[2].caption, "10");
-    EXPECT_EQ(view.board(Side::player)[9].caption, "3");
-    EXPECT_TRUE(holds_one_to_25(view, Side::player));
-    EXPECT_EQ(captions(view, Side::pc), numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                                 20, 21, 22, 23, 24, 25}));
+    // Step 0 swaps with cell 9; steps 1..22 draw their own cell, which changes
+    // nothing; steps 23 and 24 both swap with cell 22.
+    std::vector<double> draws = {partner(9)};
+    for (int i = 1; i < 23; ++i) draws.push_back(partner(i));
+    draws.push_back(partner(22));
+    draws.push_back(partner(22));
+    random.script(draws);
+    shuffle_pc_board(game);
 
-    swap_pc_numbers(game, 0, 24);
-    EXPECT_EQ(view.board(Side::pc)[0].caption, "25");
-    EXPECT_EQ(view.board(Side::pc)[24].caption, "1");
-
-    const auto before = captions(view, Side::pc);
-    swap_pc_numbers(game, 6, 6);
-    EXPECT_EQ(captions(view, Side::pc), before);
+    EXPECT_EQ(captions(view, Side::pc), numbers({10, 2, 3, 4, 5, 6, 7, 8, 9, 1, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                 20, 21, 22, 25, 23, 24}));
+    EXPECT_EQ(captions(view, Side::player), numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                     19, 20, 21, 22, 23, 24, 25}));
+    EXPECT_TRUE(testing::view_shows_state(view, game.state)) << "the game holds what the window shows";
 }
 
 TEST_F(Dealing, ShuffleDrawsOnePartnerBelow23PerCell)
@@ -66,7 +66,7 @@ TEST_F(Dealing, ShuffleDrawsOnePartnerBelow23PerCell)
     EXPECT_EQ(random.trace, "R" + std::string(kCells, 'd'));
 
     // The top of the range is 22: a draw just below 1 never reaches cells 23 or 24.
-    view.deal_in_order(Side::pc);
+    testing::lay_out(game, view, Side::pc, testing::in_order());
     random.script(std::vector<double>(kCells, 0.9999999));
     shuffle_pc_board(game);
     EXPECT_EQ(captions(view, Side::pc), kAllPartnersTop);
@@ -88,6 +88,7 @@ TEST_F(Dealing, PartnerIsTheFirstArgumentOfEachSwap)
         EXPECT_EQ(view.events[2 * i + 1].rfind("caption C" + std::to_string(i) + "=", 0), 0u) << view.events[2 * i + 1];
     }
     EXPECT_TRUE(holds_one_to_25(view, Side::pc));
+    EXPECT_TRUE(testing::view_shows_state(view, game.state));
     EXPECT_EQ(captions(view, Side::player)[0], "1") << "the player's board is not touched";
 }
 
@@ -140,10 +141,11 @@ TEST_F(Dealing, ShufflingMovesOnlyCaptions)
 
 TEST_F(Dealing, EmptyBoardStaysEmpty)
 {
-    for (auto& cell : view.board(Side::pc)) cell.caption.clear();
+    testing::lay_out(game, view, Side::pc, testing::Board{});
     random.fallback = 0.5;
     shuffle_pc_board(game);
     for (const auto& cell : view.board(Side::pc)) EXPECT_EQ(cell.caption, "");
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(game.state.number_at(i, Side::pc), 0);
 }
 
 // Real deals: whatever the generator does, the last two cells follow the partner rule.
@@ -157,8 +159,8 @@ TEST(DealingWithTheClock, LastTwoCellsFollowThePartnerRule)
     int stays_in_24 = 0;
     std::array<int, kCells> where_25{};
     for (int deal = 0; deal < kDeals; ++deal) {
-        view.deal_in_order(Side::player);
-        view.deal_in_order(Side::pc);
+        testing::lay_out(game, view, Side::player, testing::in_order());
+        testing::lay_out(game, view, Side::pc, testing::in_order());
         if (deal % 2 == 0) {
             shuffle_pc_board(game);
         } else {
@@ -189,7 +191,7 @@ TEST(DealingWithTheClock, AnyArrangementLeavesTheLastTwoCellsRenewed)
     testing::MemoryBoardView view;
     ClockRandomSource random;
     Game game{view, random};
-    view.deal_in_order(Side::pc);
+    testing::lay_out(game, view, Side::pc, testing::in_order());
     for (int round = 0; round < 2000; ++round) {
         const auto before = captions(view, Side::pc);
         shuffle_pc_board(game);

@@ -42,15 +42,16 @@ protected:
         ++calls;
         last_caller = caller;
         const GameState& state = engine.game.state;
+        ASSERT_TRUE(testing::view_shows_state(view, state)) << "after call " << calls;
         for (Side side : kSides) {
-            ASSERT_EQ(read_number(view.score(side)), raised_line_flags(state, side)) << "after call " << calls;
+            ASSERT_EQ(state.score(side), raised_line_flags(state, side)) << "after call " << calls;
             ASSERT_TRUE(holds_one_to_25(view, side));
         }
         // A number is crossed on both boards at once.
         std::array<int, kCells + 1> pc_cell_of{};
-        for (int j = 0; j < kCells; ++j) pc_cell_of[read_number(view.board(Side::pc)[j].caption)] = j;
+        for (int j = 0; j < kCells; ++j) pc_cell_of[state.number_at(j, Side::pc)] = j;
         for (int i = 0; i < kCells; ++i) {
-            const int number = read_number(view.board(Side::player)[i].caption);
+            const int number = state.number_at(i, Side::player);
             ASSERT_EQ(state.crossed_at(i, Side::player), state.crossed_at(pc_cell_of[number], Side::pc)) << "number " << number;
         }
         const int crossed = static_cast<int>(std::count(state.crossed.begin(), state.crossed.begin() + kCells, 1));
@@ -70,9 +71,10 @@ protected:
             std::shuffle(order.begin(), order.end(), rng);
             for (int cell : order) entry.place_number(cell);
             ASSERT_TRUE(entry_view.start_enabled);
-            std::array<std::string, kCells> placed;
-            for (int i = 0; i < kCells; ++i) placed[i] = entry_view.cells[i].caption;
-            place_hand_numbers(engine.game, placed);
+            for (int i = 0; i < kCells; ++i) {
+                ASSERT_EQ(entry_view.cells[i].caption, number_text(entry.placed()[i])) << "the dialog shows the arrangement";
+            }
+            place_hand_numbers(engine.game, entry.placed());
             start_hand_placed_game(engine, pc_starts);
         } else {
             random_deal(engine, pc_starts);
@@ -106,8 +108,9 @@ protected:
         }
 
         ASSERT_EQ(view.taunts.size(), taunts_before_game + 1) << "exactly one taunt";
-        const int p = read_number(view.score(Side::player));
-        const int c = read_number(view.score(Side::pc));
+        ASSERT_TRUE(testing::view_shows_state(view, state));
+        const int p = state.score(Side::player);
+        const int c = state.score(Side::pc);
         ASSERT_TRUE(p > state.win_limit || c > state.win_limit);
         const int outcome = p == c ? 0 : p > c ? 1 : 2;
         const int taunt_case = (last_caller == Side::player ? 0 : 3) + outcome;
@@ -154,7 +157,7 @@ TEST_F(FullGame, RandomPlayersAgainstTheComputer)
         reset_boards(engine.game, ResetCaller::new_game_command);
         reset_boards(engine.game, ResetCaller::dialog_activation);
         clear_called_lists(engine.game);
-        set_target(state, std::to_string(3 + rng() % 5));
+        set_target(state, static_cast<int>(3 + rng() % 5));
         start_game(rng, pc_starts);
         if (HasFatalFailure()) return;
         show_names(engine.game, "Player", "Computer");

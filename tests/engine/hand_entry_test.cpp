@@ -23,11 +23,16 @@ protected:
         if (filled < 0 || filled > kCells) return ::testing::AssertionFailure() << "fill_count " << filled;
         if (entry.next_num() != filled + 1) return ::testing::AssertionFailure() << "next_num " << entry.next_num();
         std::set<int> shown;
+        for (int i = 0; i < kCells; ++i) {
+            if (view.cells[i].caption != number_caption(entry.placed()[i])) {
+                return ::testing::AssertionFailure() << "cell " << i << " shows what the entry does not hold";
+            }
+        }
         for (const auto& cell : view.cells) {
             if (cell.caption.empty() != (cell.colour == CellColour::green)) {
                 return ::testing::AssertionFailure() << "cell '" << cell.caption << "' has the wrong colour";
             }
-            if (!cell.caption.empty()) shown.insert(read_number(cell.caption));
+            if (!cell.caption.empty()) shown.insert(std::stoi(cell.caption));
         }
         std::set<int> expected;
         for (int n = 1; n <= filled; ++n) expected.insert(n);

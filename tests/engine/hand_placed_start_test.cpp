@@ -9,6 +9,7 @@
 #include "setup/hand_placed_start.h"
 #include "setup/new_game_start.h"
 #include "setup/reset_boards.h"
+#include "support/arrangements.h"
 #include "support/board_checks.h"
 #include "support/recording_board_view.h"
 
@@ -18,13 +19,16 @@ namespace {
 using testing::captions;
 using testing::ScriptedRandomSource;
 
-const PlacedNumbers kReadingOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                     14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
-const PlacedNumbers kMagic = {17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13,
-                              20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
-// kMagic with 24 and 1 exchanged: rows and diagonals still 65, columns 2 and 3 not.
-const PlacedNumbers kMagicRowsAndDiagonals = {17, 1, 24, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13,
-                                              20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+PlacedNumbers placed(const testing::Arrangement& numbers)
+{
+    PlacedNumbers out{};
+    for (int i = 0; i < kCells; ++i) out[i] = static_cast<Byte>(numbers[i]);
+    return out;
+}
+
+const PlacedNumbers kReadingOrder = placed(testing::kReadingOrder);
+const PlacedNumbers kMagic = placed(testing::kMagic);
+const PlacedNumbers kMagicRowsAndDiagonals = placed(testing::kMagicRowsAndDiagonals);
 // kMagic with 17 and 15 exchanged: rows 65, both diagonals not.
 const PlacedNumbers kRowsOnly = {15, 24, 1, 8, 17, 23, 5, 7, 14, 16, 4, 6, 13,
                                  20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
@@ -56,13 +60,6 @@ TEST(MagicTest, RowsAndBothDiagonalsMustAddUpTo65)
     EXPECT_NE(column_1, 65) << "the second arrangement really has a column off";
 }
 
-std::array<std::string, kCells> as_captions(const PlacedNumbers& numbers)
-{
-    std::array<std::string, kCells> out;
-    for (int i = 0; i < kCells; ++i) out[i] = number_text(numbers[i]);
-    return out;
-}
-
 class HandPlacedStart : public ::testing::Test {
 protected:
     HandPlacedStart()
@@ -83,22 +80,24 @@ protected:
 
 TEST_F(HandPlacedStart, PlacedNumbersGoOntoThePlayersBoard)
 {
-    place_hand_numbers(engine.game, as_captions(kRowsOnly));
+    place_hand_numbers(engine.game, kRowsOnly);
     for (int i = 0; i < kCells; ++i) {
         EXPECT_EQ(view.board(Side::player)[i].caption, number_text(kRowsOnly[i]));
         EXPECT_EQ(view.events[i], "caption P" + std::to_string(i) + "=" + number_text(kRowsOnly[i]));
     }
     EXPECT_EQ(state().magic_board, 0);
+    EXPECT_TRUE(state().dealt);
+    EXPECT_TRUE(testing::view_shows_state(view, state()));
 
-    place_hand_numbers(engine.game, as_captions(kMagicRowsAndDiagonals));
+    place_hand_numbers(engine.game, kMagicRowsAndDiagonals);
     EXPECT_EQ(state().magic_board, 1);
-    place_hand_numbers(engine.game, as_captions(kReadingOrder));
+    place_hand_numbers(engine.game, kReadingOrder);
     EXPECT_EQ(state().magic_board, 1) << "the test never clears the flag";
 }
 
 TEST_F(HandPlacedStart, StartDealsTheComputerAndUnblocksThePlayer)
 {
-    place_hand_numbers(engine.game, as_captions(kReadingOrder));
+    place_hand_numbers(engine.game, kReadingOrder);
     view.board(Side::pc)[4].colour = CellColour::red;
     start_hand_placed_game(engine, false);
 
@@ -119,7 +118,7 @@ TEST_F(HandPlacedStart, StartDealsTheComputerAndUnblocksThePlayer)
 
 TEST_F(HandPlacedStart, ComputerFirstMakesItsOpeningCallOnTheShuffledBoard)
 {
-    place_hand_numbers(engine.game, as_captions(kMagic));
+    place_hand_numbers(engine.game, kMagic);
     std::vector<double> draws(kCells, ScriptedRandomSource::pick(0, 23));
     draws.push_back(ScriptedRandomSource::pick(0, kCells));
     random.script(draws);
@@ -136,7 +135,7 @@ TEST_F(HandPlacedStart, ComputerFirstMakesItsOpeningCallOnTheShuffledBoard)
 
 TEST_F(HandPlacedStart, MagicBoardSilencesTheComputerForTheRestOfTheRun)
 {
-    place_hand_numbers(engine.game, as_captions(kMagic));
+    place_hand_numbers(engine.game, kMagic);
     start_hand_placed_game(engine, true);
     ASSERT_EQ(view.list(Side::pc).size(), 1u) << "the opening call is still made";
 

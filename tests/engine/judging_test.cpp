@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/judging.h"
+#include "support/board_checks.h"
 #include "support/recording_board_view.h"
 #include "support/taunt_texts.h"
 
@@ -15,25 +16,25 @@ using testing::kExpectedTaunts;
 struct JudgingCase {
     const char* what;
     Caller caller;
-    const char* player_score;
-    const char* pc_score;
+    int player_score;
+    int pc_score;
     int win_limit;
     int taunt_case;  // 0: the game goes on
 };
 
 const JudgingCase kCases[] = {
-    {"a score equal to the limit goes on", Caller::player, "4", "4", 4, 0},
-    {"one line more ends it", Caller::player, "5", "0", 4, 2},
-    {"both passed, equal: draw", Caller::player, "5", "5", 4, 1},
-    {"both passed, higher wins", Caller::player, "6", "5", 4, 2},
-    {"player's call, computer ahead", Caller::player, "2", "5", 4, 3},
-    {"smallest target", Caller::player, "0", "3", 2, 3},
-    {"compared as numbers, not texts", Caller::player, "10", "9", 4, 2},
-    {"computer's call, draw", Caller::pc, "5", "5", 4, 4},
-    {"computer's call, player ahead", Caller::pc, "5", "2", 4, 5},
-    {"computer's call, computer ahead", Caller::pc, "3", "7", 6, 6},
-    {"compared as numbers, computer", Caller::pc, "9", "10", 4, 6},
-    {"largest target not yet passed", Caller::pc, "6", "6", 6, 0},
+    {"a score equal to the limit goes on", Caller::player, 4, 4, 4, 0},
+    {"one line more ends it", Caller::player, 5, 0, 4, 2},
+    {"both passed, equal: draw", Caller::player, 5, 5, 4, 1},
+    {"both passed, higher wins", Caller::player, 6, 5, 4, 2},
+    {"player's call, computer ahead", Caller::player, 2, 5, 4, 3},
+    {"smallest target", Caller::player, 0, 3, 2, 3},
+    {"compared as numbers, not texts", Caller::player, 10, 9, 4, 2},
+    {"computer's call, draw", Caller::pc, 5, 5, 4, 4},
+    {"computer's call, player ahead", Caller::pc, 5, 2, 4, 5},
+    {"computer's call, computer ahead", Caller::pc, 3, 7, 6, 6},
+    {"compared as numbers, computer", Caller::pc, 9, 10, 4, 6},
+    {"largest target not yet passed", Caller::pc, 6, 6, 6, 0},
 };
 
 class Judging : public ::testing::Test {
@@ -67,8 +68,8 @@ TEST_F(Judging, TauntCaseByCallerAndOutcome)
         game.state = GameState{};
         game.state.win_limit = static_cast<Byte>(c.win_limit);
         game.state.crossed_at(3, Side::player) = 1;
-        view.set_score_caption(Side::player, c.player_score);
-        view.set_score_caption(Side::pc, c.pc_score);
+        testing::lay_out_score(game, view, Side::player, c.player_score);
+        testing::lay_out_score(game, view, Side::pc, c.pc_score);
 
         judge(c.caller);
 
@@ -85,16 +86,18 @@ TEST_F(Judging, TauntCaseByCallerAndOutcome)
         }
         // The player's call always hands over to the computer; the computer's never does.
         EXPECT_EQ(pc_moves(), c.caller == Caller::player ? 1 : 0);
-        // Judging reads the labels and never writes them.
-        EXPECT_EQ(view.score(Side::player), c.player_score);
-        EXPECT_EQ(view.score(Side::pc), c.pc_score);
+        // Judging reads the scores and never writes them.
+        EXPECT_EQ(view.score(Side::player), std::to_string(c.player_score));
+        EXPECT_EQ(view.score(Side::pc), std::to_string(c.pc_score));
+        EXPECT_EQ(game.state.score(Side::player), c.player_score);
+        EXPECT_EQ(game.state.score(Side::pc), c.pc_score);
     }
 }
 
 TEST_F(Judging, TauntComesFirstThenFreezeThenCoversThenTheComputersTurn)
 {
     game.state.win_limit = 4;
-    view.set_score_caption(Side::player, "5");
+    testing::lay_out_score(game, view, Side::player, 5);
     bool frozen_during_taunt = true;
     bool covered_during_taunt = false;
     view.on_taunt = [&](const testing::ShownTaunt&) {
@@ -121,8 +124,8 @@ TEST_F(Judging, MagicBoardSilencesTheComputerButNotTheJudge)
     EXPECT_EQ(pc_moves(), 0);
     EXPECT_TRUE(view.taunts.empty());
 
-    view.set_score_caption(Side::player, "5");
-    view.set_score_caption(Side::pc, "5");
+    testing::lay_out_score(game, view, Side::player, 5);
+    testing::lay_out_score(game, view, Side::pc, 5);
     judge_after_player(game);
     EXPECT_EQ(pc_moves(), 0);
     ASSERT_EQ(view.taunts.size(), 1u);

@@ -31,7 +31,7 @@ TEST_F(LineScoring, EveryLineCountsOnceOnItsFifthCellOnEitherSide)
         for (int line = 1; line <= kLines; ++line) {
             SCOPED_TRACE(::testing::Message() << "side " << static_cast<int>(side) << ", line " << line);
             game.state = GameState{};
-            view.set_score_caption(side, "0");
+            testing::lay_out_score(game, view, side, 0);
             const auto& cells = kLineTable[line - 1].cells;
             // Crossing the cells in reverse walking order: the fifth check is not the first cell's.
             for (int k = 4; k >= 1; --k) cross(cells[k], side);
@@ -86,13 +86,25 @@ TEST_F(LineScoring, CountedLineIsNeverCountedAgain)
     EXPECT_EQ(view.score(Side::player), "1");
 }
 
-TEST_F(LineScoring, ScoreIsReadBackFromTheLabel)
+TEST_F(LineScoring, ScoreIsRaisedFromWhatItWas)
 {
-    // The label is the only record of the score: whatever it shows is raised.
-    view.set_score_caption(Side::player, "9");
+    // A line adds one to the score as it stands, and the label shows the sum.
+    testing::lay_out_score(game, view, Side::player, 9);
     set_crossed(game.state, Side::player, {0, 1, 2, 3, 4});
     check_line(game, 6, Side::player);
+    EXPECT_EQ(game.state.score(Side::player), 10);
     EXPECT_EQ(view.score(Side::player), "10");
+}
+
+TEST(CrossedInLine, CountsTheCrossedCellsOfOneLineOnOneSide)
+{
+    GameState state;
+    testing::set_crossed(state, Side::pc, {4, 8, 12, 3});
+    testing::set_crossed(state, Side::player, {16, 20});
+    EXPECT_EQ(crossed_in_line(state, 12, Side::pc), 3);
+    EXPECT_EQ(crossed_in_line(state, 12, Side::player), 2);
+    EXPECT_EQ(crossed_in_line(state, 6, Side::pc), 2);
+    EXPECT_EQ(crossed_in_line(state, 1, Side::pc), 0);
 }
 
 TEST_F(LineScoring, LabelIsWrittenBeforeTheLineIsFlagged)

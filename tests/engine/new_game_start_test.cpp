@@ -47,10 +47,10 @@ TEST(NameCode, LowerCasedExactEquality)
 TEST(Target, WinLimitIsTheTargetMinusOne)
 {
     GameState state;
-    const std::pair<const char*, int> rows[] = {{"3", 2}, {"4", 3}, {"5", 4}, {"6", 5}, {"7", 6}};
-    for (const auto& [text, limit] : rows) {
-        set_target(state, text);
-        EXPECT_EQ(state.win_limit, limit) << text;
+    const std::pair<int, int> rows[] = {{3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}};
+    for (const auto& [lines, limit] : rows) {
+        set_target(state, lines);
+        EXPECT_EQ(state.win_limit, limit) << lines;
     }
 }
 

@@ -20,9 +20,17 @@ class PcStrategyTest : public ::testing::Test {
 protected:
     PcStrategyTest()
     {
-        view.deal_in_order(Side::player);
-        view.deal_in_order(Side::pc);
+        testing::lay_out(engine.game, view, Side::player, testing::in_order());
+        testing::lay_out(engine.game, view, Side::pc, testing::in_order());
         engine.game.state.win_limit = 6;
+    }
+
+    // A fresh game state on the same two boards.
+    void fresh_state()
+    {
+        state() = GameState{};
+        testing::lay_out(engine.game, view, Side::player, testing::in_order());
+        testing::lay_out(engine.game, view, Side::pc, testing::in_order());
     }
 
     void cross_pc(const std::set<int>& cells)
@@ -34,7 +42,7 @@ protected:
     std::vector<int> taken() const
     {
         std::vector<int> cells;
-        for (const std::string& text : view.list(Side::pc)) cells.push_back(read_number(text) - 1);
+        for (const std::string& text : view.list(Side::pc)) cells.push_back(std::stoi(text) - 1);
         return cells;
     }
 
@@ -63,7 +71,7 @@ TEST_F(PcStrategyTest, TurnCountChoosesThePicker)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "turns before " << row.turns_before);
-        state() = GameState{};
+        fresh_state();
         state().win_limit = 6;
         view.clear_list(Side::pc);
         cross_pc(kMixedLines);
@@ -107,7 +115,7 @@ TEST_F(PcStrategyTest, CascadeEdgeCases)
     };
     for (const CascadeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        state() = GameState{};
+        fresh_state();
         state().win_limit = 6;
         view.clear_list(Side::pc);
         cross_pc(c.crossed);
@@ -143,10 +151,7 @@ TEST_F(PcStrategyTest, WalkTakesTheFirstUncrossedCellFromTheLineStart)
 {
     cross_pc({4, 8});
     engine.pc.pc_walk_line(12);
-    EXPECT_EQ(taken(), std::vector<int>{12});
-    EXPECT_EQ(engine.pc.line_start(), 4);
-    EXPECT_EQ(engine.pc.line_end(), 20);
-    EXPECT_EQ(engine.pc.line_step(), 4);
+    EXPECT_EQ(taken(), std::vector<int>{12}) << "line 12 walks 4, 8, 12, 16, 20";
 
     view.clear_list(Side::pc);
     cross_pc({2, 7});
@@ -191,7 +196,7 @@ TEST_F(PcStrategyTest, RandomPickMapsTheDrawOntoTwentyFiveCells)
     const double draws[] = {0.0, 0.039, 0.04, 0.5, 0.959, 0.96, 0.999999};
     const int cells[] = {0, 0, 1, 12, 23, 24, 24};
     for (int k = 0; k < 7; ++k) {
-        state() = GameState{};
+        fresh_state();
         view.clear_list(Side::pc);
         random.script({draws[k]});
         engine.pc.pc_pick_random();

@@ -20,8 +20,11 @@ class ResetBoards : public ::testing::Test {
 protected:
     ResetBoards()
     {
-        view.deal_in_order(Side::player);
-        for (int i = 0; i < kCells; ++i) view.board(Side::pc)[i].caption = std::to_string((i * 7) % kCells + 1);
+        testing::Board pc_board{};
+        for (int i = 0; i < kCells; ++i) pc_board[i] = static_cast<Byte>((i * 7) % kCells + 1);
+        testing::lay_out(game, view, Side::player, testing::in_order());
+        testing::lay_out(game, view, Side::pc, pc_board);
+        game.state.dealt = true;
         for (int i = 0; i < kCells; i += 2) {
             for (Side side : kSides) {
                 view.board(side)[i].colour = CellColour::red;
@@ -31,8 +34,10 @@ protected:
             view.covers[i].colour = CellColour::red;
         }
         for (auto& cover : view.covers) cover.visible = false;
-        view.scores = {"2", "1"};
+        testing::lay_out_score(game, view, Side::player, 2);
+        testing::lay_out_score(game, view, Side::pc, 1);
         view.lists = {std::vector<std::string>{"1", "3"}, std::vector<std::string>{"5", "7"}};
+        game.state.called = {std::vector<Byte>{1, 3}, std::vector<Byte>{5, 7}};
         view.frames = {"Ann", "Bob"};
         game.state.line_done_at(6, Side::player) = 1;
         game.state.line_done_at(8, Side::pc) = 1;
@@ -86,6 +91,8 @@ TEST_F(ResetBoards, WhatEachCallerResets)
         EXPECT_TRUE(view.list(Side::pc).empty());
         EXPECT_EQ(view.score(Side::player), "0");
         EXPECT_EQ(view.score(Side::pc), "0");
+        EXPECT_TRUE(testing::view_shows_state(view, game.state));
+        EXPECT_EQ(game.state.dealt, !row.empties_player_board);
         for (int i = 0; i < kCells; ++i) {
             EXPECT_EQ(view.board(Side::player)[i].colour, CellColour::green);
             EXPECT_EQ(view.board(Side::pc)[i].colour, CellColour::green);
@@ -115,7 +122,7 @@ TEST_F(ResetBoards, ClearsInOrderThenShuffles)
     for (const CallerRow& row : {kCallers[1], kCallers[2]}) {
         SCOPED_TRACE(row.name);
         view.events.clear();
-        view.board(Side::player)[0].caption = "1";
+        game.state.dealt = true;
         reset_boards(game, row.caller);
 
         std::vector<std::string> expected = {"clear P", "clear C", "score P=0", "score C=0"};
@@ -137,7 +144,8 @@ TEST_F(ResetBoards, ClearsInOrderThenShuffles)
 
 TEST_F(ResetBoards, RestartDoesNothingWithoutADealtBoard)
 {
-    view.board(Side::player)[0].caption = "";
+    testing::lay_out(game, view, Side::player, testing::Board{});
+    game.state.dealt = false;
     view.events.clear();
     const testing::MemoryBoardView before = view;
     const GameState state = game.state;
@@ -168,7 +176,8 @@ TEST_F(ResetBoards, RestartAfterTheDialogEmptiedTheBoardDoesNothing)
 
 TEST_F(ResetBoards, NewGameCommandRunsOnABlankBoardToo)
 {
-    view.board(Side::player)[0].caption = "";
+    testing::lay_out(game, view, Side::player, testing::Board{});
+    game.state.dealt = false;
     EXPECT_TRUE(reset_boards(game, ResetCaller::new_game_command));
     EXPECT_EQ(view.score(Side::player), "0");
 }

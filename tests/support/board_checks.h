@@ -1,5 +1,6 @@
 #pragma once
-// Checks on the whole of a board or of the game state, shared by the engine tests.
+// Setting a table up and checking the whole of a board or of the game state,
+// shared by the engine tests.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,38 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "core/game.h"
 #include "core/number_text.h"
 #include "support/memory_board_view.h"
 
 namespace ravlo::testing {
+
+using Board = std::array<Byte, kCells>;
+
+// 1..25 in reading order.
+inline Board in_order()
+{
+    Board board{};
+    for (int i = 0; i < kCells; ++i) board[i] = static_cast<Byte>(i + 1);
+    return board;
+}
+
+// Puts numbers on one board, in the game and on the window alike, as if a deal
+// had left them there; nothing is recorded.
+inline void lay_out(Game& game, MemoryBoardView& view, Side side, const Board& numbers)
+{
+    for (int i = 0; i < kCells; ++i) {
+        game.state.numbers[i + 25 * side_index(side)] = numbers[i];
+        view.board(side)[i].caption = number_caption(numbers[i]);
+    }
+}
+
+// Sets a side's score in the game and on its label alike, as if lines had been counted.
+inline void lay_out_score(Game& game, MemoryBoardView& view, Side side, int score)
+{
+    game.state.scores[side_index(side)] = static_cast<Byte>(score);
+    view.scores[side_index(side)] = number_text(score);
+}
 
 // How many line flags of a side are raised.
 inline int raised_line_flags(const GameState& state, Side side)
@@ -34,11 +62,33 @@ inline ::testing::AssertionResult holds_one_to_25(const MemoryBoardView& view, S
     std::array<int, kCells + 1> seen{};
     for (int i = 0; i < kCells; ++i) {
         const std::string& caption = view.board(side)[i].caption;
-        const int n = read_number(caption);
-        if (n < 1 || n > kCells || caption != number_text(n)) {
-            return ::testing::AssertionFailure() << "cell " << i << " holds \"" << caption << "\"";
+        int n = 0;
+        for (int k = 1; k <= kCells; ++k) {
+            if (caption == number_text(k)) n = k;
         }
+        if (n == 0) return ::testing::AssertionFailure() << "cell " << i << " holds \"" << caption << "\"";
         if (++seen[n] > 1) return ::testing::AssertionFailure() << "\"" << n << "\" appears twice";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What the window shows of one board and of the scores is what the game holds.
+inline ::testing::AssertionResult view_shows_state(const MemoryBoardView& view, const GameState& state)
+{
+    for (Side side : kSides) {
+        for (int i = 0; i < kCells; ++i) {
+            if (view.board(side)[i].caption != number_caption(state.number_at(i, side))) {
+                return ::testing::AssertionFailure() << "side " << side_index(side) << " cell " << i << " shows \""
+                                                     << view.board(side)[i].caption << "\"";
+            }
+        }
+        if (view.score(side) != number_text(state.score(side))) {
+            return ::testing::AssertionFailure() << "score label of side " << side_index(side) << " shows "
+                                                 << view.score(side);
+        }
+        std::vector<std::string> called;
+        for (Byte n : state.called_by(side)) called.push_back(number_caption(n));
+        if (view.list(side) != called) return ::testing::AssertionFailure() << "list of side " << side_index(side);
     }
     return ::testing::AssertionSuccess();
 }

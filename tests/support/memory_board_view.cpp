@@ -1,18 +1,11 @@
 #include "support/memory_board_view.h"
 
-#include "core/number_text.h"
-
 namespace ravlo::testing {
 
 void MemoryBoardView::show_taunt(const std::string& title, const std::string& text)
 {
     taunts.push_back({title, text});
     if (on_taunt) on_taunt(taunts.back());
-}
-
-void MemoryBoardView::deal_in_order(Side side)
-{
-    for (int i = 0; i < kCells; ++i) board(side)[i].caption = number_text(i + 1);
 }
 
 double ScriptedRandomSource::draw()

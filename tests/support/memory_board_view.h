@@ -1,6 +1,7 @@
 #pragma once
 // A window that exists only in memory, for the engine tests and the benchmarks,
-// and a source of chance that replays given draws.
+// and a source of chance that replays given draws. The view keeps what it was
+// last told, so that tests can look at the screen the engine drew.
 
 #include <array>
 #include <deque>
@@ -32,13 +33,11 @@ struct ShownTaunt {
 
 class MemoryBoardView : public BoardView {
 public:
-    std::string cell_caption(Side side, int cell) const override { return board(side)[cell].caption; }
     void set_cell_caption(Side side, int cell, const std::string& text) override { board(side)[cell].caption = text; }
     void set_cell_colour(Side side, int cell, CellColour colour) override { board(side)[cell].colour = colour; }
     void set_cell_bold(Side side, int cell, bool bold) override { board(side)[cell].bold = bold; }
     void set_cover_colour(int cell, CellColour colour) override { covers[cell].colour = colour; }
     void set_cover_visible(int cell, bool visible) override { covers[cell].visible = visible; }
-    std::string score_caption(Side side) const override { return scores[index(side)]; }
     void set_score_caption(Side side, const std::string& text) override { scores[index(side)] = text; }
     void append_to_list(Side side, const std::string& text) override { lists[index(side)].push_back(text); }
     void clear_list(Side side) override { lists[index(side)].clear(); }
@@ -49,9 +48,6 @@ public:
     const std::array<MemoryCell, kCells>& board(Side side) const { return boards[index(side)]; }
     const std::vector<std::string>& list(Side side) const { return lists[index(side)]; }
     const std::string& score(Side side) const { return scores[index(side)]; }
-
-    // Writes "1".."25" in reading order onto one board.
-    void deal_in_order(Side side);
 
     std::array<std::array<MemoryCell, kCells>, 2> boards{};
     std::array<MemoryCover, kCells> covers{};

@@ -10,7 +10,6 @@ namespace ravlo::testing {
 
 class MemoryHandEntryView : public HandEntryView {
 public:
-    std::string decide_caption(int cell) const override { return cells[cell].caption; }
     void set_decide_caption(int cell, const std::string& text) override { cells[cell].caption = text; }
     void set_decide_colour(int cell, CellColour colour) override { cells[cell].colour = colour; }
     void set_start_enabled(bool enabled) override

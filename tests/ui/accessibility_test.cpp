@@ -40,7 +40,7 @@ void press_action(QObject* object, const QString& action = QAccessibleActionInte
 
 struct Table {
     std::unique_ptr<monkey::SeededRandom> random;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     const BoardControls& controls() const { return form->controls(); }
     const GameState& state() const { return form->engine().game.state; }
 };
@@ -50,7 +50,7 @@ Table game_with(std::uint64_t seed, std::function<void(QWidget*)> setup = {})
 {
     Table game;
     game.random = std::make_unique<monkey::SeededRandom>(seed);
-    game.form = std::make_unique<Form1>(*game.random);
+    game.form = std::make_unique<MainWindow>(*game.random);
     game.form->show();
     if (!QTest::qWaitForWindowExposed(game.form.get())) qFatal("main window not exposed");
     start_game(*game.form, std::move(setup));
@@ -159,7 +159,7 @@ void AccessibilityTest::the_press_action_calls_like_a_mouse_press()
 void AccessibilityTest::the_press_action_meets_the_same_guard()
 {
     // Before a game the board is blocked: the action is ignored.
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     when_modal("FormNewgame", [&](QWidget* dialog) {
@@ -206,7 +206,7 @@ void AccessibilityTest::the_press_action_meets_the_same_guard()
 
 void AccessibilityTest::hand_entry_cells_place_and_take_back_by_action()
 {
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     when_modal("FormNewgame", [](QWidget* dialog) {
@@ -297,7 +297,7 @@ int check_visible_texts(QWidget* window)
 
 void AccessibilityTest::dialog_controls_carry_their_visible_texts()
 {
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     when_modal("FormNewgame", [&](QWidget* dialog) {

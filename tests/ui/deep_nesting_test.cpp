@@ -67,9 +67,8 @@ void DeepNestingTest::a_thousand_trips_back_then_a_hand_placed_start()
         int blank_reshowings = 0;       // new-game showings that found a blank, blocked board
         std::function<void()> next;
     };
-    Form1 form;
-    form.engine().game.state.win_limit = 4;
-    form.show();
+    MainWindow form;
+    show_main_window(form);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const GameState& state = form.engine().game.state;
     auto trips = std::make_shared<Trips>();

@@ -14,8 +14,9 @@
 
 #include "core/number_text.h"
 #include "modal_driver.h"
-#include "ui/form_about.h"
-#include "ui/help_form.h"
+#include "support/arrangements.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/start_up.h"
 #include "window_helpers.h"
 
@@ -24,18 +25,14 @@ using namespace ravlo::testing;
 
 namespace {
 
-using Arrangement = std::array<int, kCells>;
-
-const Arrangement kMagic = {17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
 
 struct Table {
     Table()
     {
-        form.engine().game.state.win_limit = 4;
-        form.show();
+        show_main_window(form);
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
     }
-    FormNewgame* dialog() { return &form.new_game_dialog(); }
+    NewGameDialog* dialog() { return &form.new_game_dialog(); }
     const GameState& state() { return form.engine().game.state; }
     QAction* action(const char* name) { return named<QAction>(&form, name); }
     std::vector<std::string> pc_calls() { return items(named<QListWidget>(&form, "pcList")); }
@@ -58,7 +55,7 @@ struct Table {
         while (k < kCells && state().crossed_at(k, Side::player)) ++k;
         if (k < kCells) press(cell(&form, "Command1", k));
     }
-    Form1 form;
+    MainWindow form;
 };
 
 void place(QWidget* hand, const Arrangement& numbers)
@@ -240,7 +237,7 @@ void HandEntryFlowTest::help_and_about_block_the_main_window()
 
     Look help;
     when_modal("HelpForm", [&](QWidget* window) {
-        help = {qobject_cast<HelpForm*>(window) != nullptr, window->parentWidget() == &table.form};
+        help = {qobject_cast<HelpWindow*>(window) != nullptr, window->parentWidget() == &table.form};
         try_the_main_window();
         window->close();
     });
@@ -250,7 +247,7 @@ void HandEntryFlowTest::help_and_about_block_the_main_window()
 
     Look about;
     when_modal("FormAbout", [&](QWidget* window) {
-        about = {qobject_cast<FormAbout*>(window) != nullptr, window->parentWidget() == &table.form};
+        about = {qobject_cast<AboutWindow*>(window) != nullptr, window->parentWidget() == &table.form};
         try_the_main_window();
         for (int k = 0; k < 9; ++k) press(named<QWidget>(window, QStringLiteral("Command1(%1)").arg(k)));
         window->close();

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "ui/cell_button.h"
-#include "ui/form_about.h"
-#include "ui/help_form.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/modal_loop.h"
 #include "ui/start_up.h"
 
@@ -55,7 +55,7 @@ void check_labels(QDialog& window, std::initializer_list<Expected> labels)
 }
 
 // Everything a user could see change in the about window.
-QStringList snapshot(FormAbout& about)
+QStringList snapshot(AboutWindow& about)
 {
     QStringList state;
     for (QWidget* child : about.findChildren<QWidget*>()) {
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
 void HelpAboutTest::help_window()
 {
-    HelpForm help;
+    HelpWindow help;
     check_frame(help, QStringLiteral("HelpForm"), QStringLiteral("說明主題"), QSize(312, 124));
     check_labels(help, {
         {"Label1", QStringLiteral("在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。"), QRect(56, 16, 241, 65)},
@@ -98,7 +98,7 @@ void HelpAboutTest::help_window()
 
 void HelpAboutTest::about_window()
 {
-    FormAbout about;
+    AboutWindow about;
     check_frame(about, QStringLiteral("FormAbout"), QStringLiteral("關於   Ravlo V1.00.exe"), QSize(399, 153));
     check_labels(about, {
         {"Label2", QStringLiteral("Ravlo V 1.01.exe"), QRect(56, 24, 121, 17)},
@@ -145,7 +145,7 @@ void HelpAboutTest::about_window()
 
 void HelpAboutTest::about_magic_square()
 {
-    FormAbout about;
+    AboutWindow about;
     const char* captions[9] = {"8", "1", "6", "3", "5", "7", "4", "9", "2"};
     int rows[3] = {};
     int columns[3] = {};
@@ -166,7 +166,7 @@ void HelpAboutTest::about_magic_square()
 
 void HelpAboutTest::about_controls_change_nothing()
 {
-    FormAbout about;
+    AboutWindow about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QStringList before = snapshot(about);
@@ -198,8 +198,8 @@ void HelpAboutTest::windows_open_modally_and_close()
 {
     QWidget owner;
     owner.show();
-    HelpForm help(&owner);
-    FormAbout about(&owner);
+    HelpWindow help(&owner);
+    AboutWindow about(&owner);
     for (QDialog* window : {static_cast<QDialog*>(&help), static_cast<QDialog*>(&about)}) {
         bool was_modal = false;
         QWidget* active_modal = nullptr;
@@ -218,7 +218,7 @@ void HelpAboutTest::windows_open_modally_and_close()
 void HelpAboutTest::credit_text_fits_its_box()
 {
     // Run at every scale: the box and its font grow together, the text must fit whole.
-    FormAbout about;
+    AboutWindow about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* credit = about.findChild<QTextEdit*>(QStringLiteral("Text1"));
@@ -272,8 +272,8 @@ void HelpAboutTest::no_key_closes_help_or_about()
     };
     QWidget owner;
     owner.show();
-    HelpForm help(&owner);
-    FormAbout about(&owner);
+    HelpWindow help(&owner);
+    AboutWindow about(&owner);
     for (QDialog* window : {static_cast<QDialog*>(&help), static_cast<QDialog*>(&about)}) {
         QStringList closed_by;
         bool up_after_keys = false;

@@ -43,8 +43,7 @@ QString with_nul() { return QStringLiteral("ab") + QChar(0) + QStringLiteral("cd
 struct Table {
     Table()
     {
-        form.engine().game.state.win_limit = 4;
-        form.show();
+        show_main_window(form);
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
     }
     bool covers_visible()
@@ -55,7 +54,7 @@ struct Table {
         return true;
     }
     QGroupBox* frame(const char* name) { return named<QGroupBox>(&form, name); }
-    Form1 form;
+    MainWindow form;
 };
 
 // Types `text` into the box one character (one code point) per key, as a keyboard or an input method would.

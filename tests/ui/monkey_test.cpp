@@ -194,7 +194,7 @@ void MonkeyTest::a_broken_rule_is_caught_and_shrunk()
     RunConfig config;
     config.seed = 77;
     config.events = 400;
-    config.sabotage = [](Form1& form) {
+    config.sabotage = [](MainWindow& form) {
         const GameState& state = form.engine().game.state;
         if (!form.controls().player_cells[0]->text().isEmpty() && !state.crossed_at(0, Side::pc)) {
             form.controls().scores[1]->setText(QStringLiteral("7"));

@@ -19,10 +19,10 @@ namespace {
 
 constexpr char kScenario[] = "RAVLO_END_SCENARIO";
 
-Form1* find_form1()
+MainWindow* find_form1()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(window)) return form;
+        if (auto* form = qobject_cast<MainWindow*>(window)) return form;
     }
     return nullptr;
 }
@@ -33,14 +33,15 @@ void say(const char* line)
     std::fflush(stdout);
 }
 
-// The child: Main(), then the request to end from the given place.
+// The child: the program's start-up, then the request to end from the given place.
 int run_child(int argc, char* argv[], const QString& scenario)
 {
     QApplication app(argc, argv);
     quiet_headless_platform_warnings();
     prepare_application(app);
+    MainWindow window;
     if (scenario == QLatin1String("close-in-hand-entry")) {
-        // Three modal loops deep: Main's dialog, the start waiting in hand entry, hand entry itself.
+        // Modal loops deep: start-up's dialog, then hand entry.
         when_modal("FormNewgame", [](QWidget* dialog) {
             click(named<QWidget>(dialog, "showform"));
             click(named<QWidget>(dialog, "player_decide"));
@@ -49,14 +50,15 @@ int run_child(int argc, char* argv[], const QString& scenario)
                 find_form1()->close();
                 say("handler ran on after the end");
             });
+            // The start goes on in start-up's loop, which shows hand entry: were it
+            // to run on after the end, start-up would return and say so below.
             click(named<QWidget>(dialog, "start_game"));
-            say("start ran on after the end");
         });
-        Main();
-        say("Main returned");
+        start_up(window);
+        say("start-up returned");
     } else if (scenario == QLatin1String("exit-menu")) {
         when_modal("FormNewgame", [](QWidget* dialog) { click(named<QWidget>(dialog, "start_game")); });
-        Main();
+        start_up(window);
         QTimer::singleShot(0, [] {
             say("closing");
             find_form1()->findChild<QAction*>(QStringLiteral("exit_menu"))->trigger();

@@ -175,7 +175,7 @@ void TextFitTest::every_text_fits_its_control()
     QCOMPARE(qApp->devicePixelRatio(), scale_asked());
     Measure measure;
 
-    Form1 form;
+    MainWindow form;
     form.engine().game.state.win_limit = 4;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -239,7 +239,7 @@ void TextFitTest::every_text_fits_its_control()
 void TextFitTest::covers_lie_on_their_cells()
 {
     // At any scale a cover hides exactly its cell, and the grid keeps one pitch.
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const qreal ratio = form.devicePixelRatioF();

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "modal_driver.h"
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 #include "ui/cell_button.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/name_frame.h"
 #include "ui/start_up.h"
 
@@ -127,7 +127,7 @@ inline int count_crossed(const GameState& state, Side side)
 
 // Opens the new-game dialog from the menu, lets `setup` change its controls,
 // then presses "開始遊戲". Returns once the dialog is hidden.
-inline void start_game(Form1& form, std::function<void(QWidget*)> setup = {})
+inline void start_game(MainWindow& form, std::function<void(QWidget*)> setup = {})
 {
     when_modal("FormNewgame", [setup](QWidget* dialog) {
         if (setup) setup(dialog);

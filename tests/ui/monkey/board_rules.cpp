@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QSet>
 
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ravlo::monkey {
 namespace {
@@ -129,7 +129,7 @@ QString colour_rule_broken(const GameSnapshot& now)
                                            .arg(int(side)).arg(k).arg(c.caption, c.red ? QStringLiteral("red") : QStringLiteral("green")));
             }
             if (side == kPlayer && c.bold == c.red) {
-                return fail("colours", QStringLiteral("Command1(%1) bold %2 while %3").arg(k).arg(c.bold).arg(c.red ? "red" : "green"));
+                return fail("colours", QStringLiteral("Command1(%1) bold %2 while %3").arg(k).arg(c.bold).arg(c.red ? QStringLiteral("red") : QStringLiteral("green")));
             }
         }
     }

@@ -5,7 +5,7 @@
 
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/name_frame.h"
 
 namespace ravlo::monkey {
@@ -52,7 +52,7 @@ QString GameSnapshot::fingerprint() const
     return text;
 }
 
-GameSnapshot take_snapshot(Form1& form)
+GameSnapshot take_snapshot(MainWindow& form)
 {
     GameSnapshot shot;
     shot.state = form.engine().game.state;

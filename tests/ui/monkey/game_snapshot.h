@@ -10,7 +10,7 @@
 #include "core/game_state.h"
 
 namespace ravlo {
-class Form1;
+class MainWindow;
 }
 
 namespace ravlo::monkey {
@@ -45,6 +45,6 @@ struct GameSnapshot {
     QString fingerprint() const;
 };
 
-GameSnapshot take_snapshot(Form1& form);
+GameSnapshot take_snapshot(MainWindow& form);
 
 }  // namespace ravlo::monkey

@@ -13,7 +13,7 @@
 #include "support/taunt_texts.h"
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ravlo::monkey {
 namespace {
@@ -199,7 +199,7 @@ QString Checker::check_taunt_box(const GameSnapshot& now) const
     const auto& taunt = testing::kExpectedTaunts[(pc_decided ? 3 : 0) + outcome];
     if (box->windowTitle() != QString::fromStdString(taunt.title) || box->text() != QString::fromStdString(taunt.text)) {
         return fail("taunt", QStringLiteral("\"%1\" at %2:%3, %4's call").arg(box->windowTitle()).arg(player).arg(pc)
-                                 .arg(pc_decided ? "computer" : "player"));
+                                 .arg(pc_decided ? QStringLiteral("computer") : QStringLiteral("player")));
     }
     return {};
 }

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "ui/cell_button.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ravlo::monkey {
 namespace {

@@ -13,7 +13,7 @@
 #include "monkey/monkey_event.h"
 
 namespace ravlo {
-class Form1;
+class MainWindow;
 }
 
 namespace ravlo::monkey {
@@ -23,7 +23,7 @@ struct RunConfig {
     int events = 1000;             // inputs to choose (ignored when replaying)
     const Events* replay = nullptr;  // these inputs instead of chosen ones
     // Run before every check; a test of the monkey itself breaks the game here on purpose.
-    std::function<void(Form1&)> sabotage;
+    std::function<void(MainWindow&)> sabotage;
 };
 
 struct RunResult {

@@ -9,13 +9,14 @@
 #include <QTest>
 #include <QWindow>
 
-#include "setup/form_newgame.h"
-#include "setup/user_num.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/dialogs/hand_entry_dialog.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/cell_accessible.h"
-#include "ui/form_about.h"
-#include "ui/help_form.h"
 #include "ui/modal_loop.h"
 #include "ui/program_end.h"
+#include "ui/start_up.h"
 
 namespace ravlo::monkey {
 namespace {
@@ -39,7 +40,7 @@ void mouse(QWindow* window, QPoint at, Qt::MouseButtons state, Qt::MouseButton b
 
 }  // namespace
 
-World::World(std::uint64_t seed) : random_(seed), form_(new Form1(random_))
+World::World(std::uint64_t seed) : random_(seed), form_(new MainWindow(random_))
 {
     set_program_end([this] { ++program_ends_; });
 }
@@ -54,10 +55,10 @@ QWidget* World::window(WindowRole role) const
 {
     switch (role) {
     case WindowRole::main: return form_.data();
-    case WindowRole::new_game: return form_->findChild<FormNewgame*>();
-    case WindowRole::hand_entry: return form_->findChild<UserNum*>();
-    case WindowRole::help: return form_->findChild<HelpForm*>();
-    case WindowRole::about: return form_->findChild<FormAbout*>();
+    case WindowRole::new_game: return form_->findChild<NewGameDialog*>();
+    case WindowRole::hand_entry: return form_->findChild<HandEntryDialog*>();
+    case WindowRole::help: return form_->findChild<HelpWindow*>();
+    case WindowRole::about: return form_->findChild<AboutWindow*>();
     case WindowRole::taunt: return form_->findChild<QMessageBox*>(QStringLiteral("taunt"));
     case WindowRole::popup: return QApplication::activePopupWidget();
     }
@@ -87,11 +88,7 @@ bool World::front(WindowRole& role, bool modal_only) const
 
 void World::run_main()
 {
-    GameState& state = form_->engine().game.state;
-    state.win_limit = 4;
-    state.magic_board = 0;
-    form_->show();
-    run_modal(&form_->new_game_dialog());
+    start_up(*form_);
 }
 
 bool World::deliver(const Event& event)

@@ -9,7 +9,7 @@
 
 #include "monkey/monkey_event.h"
 #include "monkey/seeded_random.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 class QWidget;
 
@@ -22,7 +22,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    Form1& form() const { return *form_; }
+    MainWindow& form() const { return *form_; }
 
     // The window that plays `role` now, or nullptr (it may be hidden).
     QWidget* window(WindowRole role) const;
@@ -31,8 +31,8 @@ public:
     // modal window is none of the game's.
     bool front(WindowRole& role, bool modal_only = false) const;
 
-    // What Main does: the start-up state, the main window, then the new-game
-    // dialog modally; returns once that dialog has been hidden or closed.
+    // The program's start-up on these windows: returns once the new-game
+    // dialog has been hidden or closed.
     void run_main();
 
     // Delivers `event` if its window is shown; false when it was not.
@@ -47,7 +47,7 @@ private:
     void send_key(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
     SeededRandom random_;
-    QPointer<Form1> form_;
+    QPointer<MainWindow> form_;
     int program_ends_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/form_about.h"
+#include "ui/dialogs/about_window.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -6,29 +6,18 @@
 #include <QTextEdit>
 
 #include "ui/cell_button.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/fixed_window.h"
+#include "ui/place.h"
 
 namespace ravlo {
 namespace {
 
-QLabel* add_text(QWidget* window, const char* name, const QString& text, const QRect& place,
-                 Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setForegroundRole(QPalette::WindowText);
-    return label;
-}
-
 // A small solid circle. It lies past the right edge of the window, so nobody sees it.
 void add_circle(QWidget* window)
 {
-    const QRect place = twips_rect(6720, 240, 135, 135);
-    QPixmap picture(place.size());
+    const QRect where = twips_rect(6720, 240, 135, 135);
+    QPixmap picture(where.size());
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -37,10 +26,7 @@ void add_circle(QWidget* window)
     painter.drawEllipse(QRectF(picture.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.end();
 
-    auto* shape = new QLabel(window);
-    shape->setObjectName(QStringLiteral("Shape1"));
-    shape->setGeometry(place);
-    shape->setPixmap(picture);
+    place(new QLabel(window), "Shape1", where)->setPixmap(picture);
 }
 
 // The 3 x 3 square whose rows, columns and diagonals all add up to 15. It does nothing.
@@ -48,18 +34,15 @@ void add_magic_square(QWidget* window)
 {
     static const char* const captions[9] = {"8", "1", "6", "3", "5", "7", "4", "9", "2"};
     for (int k = 0; k < 9; ++k) {
-        auto* button = new CellButton(window);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(k));
-        button->setText(QLatin1String(captions[k]));
-        button->setGeometry(twips_rect(4680 + 360 * (k % 3), 1080 + 360 * (k / 3), 375, 375));
+        place(new CellButton(window), QStringLiteral("Command1(%1)").arg(k),
+              twips_rect(4680 + 360 * (k % 3), 1080 + 360 * (k / 3), 375, 375))
+            ->setText(QLatin1String(captions[k]));
     }
 }
 
 void add_credit_box(QWidget* window)
 {
-    auto* box = new QTextEdit(window);
-    box->setObjectName(QStringLiteral("Text1"));
-    box->setGeometry(twips_rect(2400, 240, 3375, 495));
+    auto* box = place(new QTextEdit(window), "Text1", twips_rect(2400, 240, 3375, 495));
     box->setAcceptRichText(false);
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -81,7 +64,7 @@ void add_credit_box(QWidget* window)
 
 }  // namespace
 
-FormAbout::FormAbout(QWidget* parent) : QDialog(parent)
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
     setWindowTitle(QStringLiteral("關於   Ravlo V1.00.exe"));
@@ -94,11 +77,13 @@ FormAbout::FormAbout(QWidget* parent) : QDialog(parent)
     add_text(this, "Label1", QStringLiteral("本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會\"如有神助\""), twips_rect(360, 1440, 3975, 615));
     add_icon_image(this);
     add_text(this, "Label2", QStringLiteral("Ravlo V 1.01.exe"), twips_rect(840, 360, 1815, 255));
+    // The notes are drawn in the window's text colour, whatever lies under them.
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->setForegroundRole(QPalette::WindowText);
     add_credit_box(this);
     add_magic_square(this);
 }
 
-void FormAbout::keyPressEvent(QKeyEvent* event)
+void AboutWindow::keyPressEvent(QKeyEvent* event)
 {
     window_key(this, event);
 }

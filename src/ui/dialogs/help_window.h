@@ -1,15 +1,14 @@
 #pragma once
-// The about window: name and version, a credit box, two notes, and a hint at the
-// two hidden modes with a small magic square beside it.
+// The help window: the rules of the game and the six cases of the computer's remarks.
 
 #include <QDialog>
 
 namespace ravlo {
 
-class FormAbout : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FormAbout(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
 protected:
     // Only the close box closes the window: no key does, Escape included.

@@ -1,27 +1,14 @@
-#include "ui/help_form.h"
+#include "ui/dialogs/help_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/fixed_window.h"
 
 namespace ravlo {
-namespace {
 
-QLabel* add_text(QWidget* window, const char* name, const QString& text, const QRect& place)
-{
-    auto* label = new QLabel(text, window);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
-
-}  // namespace
-
-HelpForm::HelpForm(QWidget* parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("說明主題"));
@@ -33,7 +20,7 @@ HelpForm::HelpForm(QWidget* parent) : QDialog(parent)
     add_text(this, "Label3", QStringLiteral("電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏"), twips_rect(840, 1320, 3495, 495));
 }
 
-void HelpForm::keyPressEvent(QKeyEvent* event)
+void HelpWindow::keyPressEvent(QKeyEvent* event)
 {
     window_key(this, event);
 }

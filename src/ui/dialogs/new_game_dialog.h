@@ -14,15 +14,21 @@ class QScrollBar;
 namespace ravlo {
 
 class Engine;
-class UserNum;
+class HandEntryDialog;
 
-class FormNewgame : public QDialog {
+class NewGameDialog : public QDialog {
     Q_OBJECT
 public:
-    FormNewgame(Engine& engine, QWidget* parent);
-    ~FormNewgame() override;
+    NewGameDialog(Engine& engine, QWidget* parent);
+    ~NewGameDialog() override;
 
-    // The start: the button "開始遊戲", or Enter in a name box.
+    // The new-game start: shows this dialog modally until it is started, then
+    // deals at random or runs hand entry, and shows this dialog again each time
+    // the player goes back from hand entry. Returns once the start is over
+    // (a game dealt, or no game: the dialog or hand entry closed).
+    void run();
+
+    // The button "開始遊戲", or Enter in a name box: ends the showing that run() waits on.
     void start();
 
     // Open or close the advanced panel (the button "進階>>" / "進階<<").
@@ -44,28 +50,27 @@ private:
     void set_panel(bool open);
     void resize_for_panel(bool open);
 
-    // The parts of the start; see form_newgame_start.cpp.
-    bool deal_or_hand_entry();
-    bool show_again_for_waiting_start();
+    // The parts of the start; see new_game_start_loop.cpp.
+    // One modal showing; true when it ended by a start, false by the close box.
+    bool show_until_started();
     void finish_start();
-    UserNum& hand_entry();
+    HandEntryDialog& hand_entry();
 
     Engine& engine_;
-    QLineEdit* p_name_ = nullptr;
-    QLineEdit* pc_name_ = nullptr;
+    QLineEdit* player_name_ = nullptr;    // p_name
+    QLineEdit* pc_name_ = nullptr;        // pc_name
     QRadioButton* pc_start_ = nullptr;
     QRadioButton* you_start_ = nullptr;
     QRadioButton* pc_decide_ = nullptr;
     QRadioButton* player_decide_ = nullptr;
-    QScrollBar* hscroll1_ = nullptr;
-    QLineEdit* winline_txt_ = nullptr;
-    QPushButton* showform_ = nullptr;
-    QPushButton* start_game_ = nullptr;
-    UserNum* user_num_ = nullptr;
+    QScrollBar* target_bar_ = nullptr;    // HScroll1: lines to win, minus 2
+    QLineEdit* target_text_ = nullptr;    // winline_txt: lines to win
+    QPushButton* panel_button_ = nullptr; // showform: folds and unfolds the advanced panel
+    QPushButton* start_button_ = nullptr; // start_game
+    HandEntryDialog* hand_entry_ = nullptr;
 
-    // Showings made for a start that is waiting below them in hand entry's "上一步".
-    int reshown_for_waiting_start_ = 0;
-    bool start_handed_down_ = false;
+    // Set by start(): the showing that run() waits on ended by a start.
+    bool started_ = false;
 };
 
 }  // namespace ravlo

@@ -24,20 +24,12 @@ using namespace ravlo::testing;
 
 namespace {
 
-Form1* find_form1()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(window)) return form;
-    }
-    return nullptr;
-}
-
-QString score(Form1& form, int side)
+QString score(MainWindow& form, int side)
 {
     return named<QLabel>(&form, QStringLiteral("getline(%1)").arg(side))->text();
 }
 
-int cell_with_caption(Form1& form, const char* array, const std::string& caption)
+int cell_with_caption(MainWindow& form, const char* array, const std::string& caption)
 {
     for (int i = 0; i < kCells; ++i) {
         if (cell(&form, array, i)->text().toStdString() == caption) return i;
@@ -49,11 +41,10 @@ const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 10, 10);
 
 // A shown main window with a game started from the dialog's design values.
-std::unique_ptr<Form1> form_with_game(std::function<void(QWidget*)> setup = {})
+std::unique_ptr<MainWindow> form_with_game(std::function<void(QWidget*)> setup = {})
 {
-    auto form = std::make_unique<Form1>();
-    form->engine().game.state.win_limit = 4;
-    form->show();
+    auto form = std::make_unique<MainWindow>();
+    show_main_window(*form);
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("main window not exposed");
     start_game(*form, std::move(setup));
     return form;
@@ -68,7 +59,7 @@ void click_item(QListWidget* list, int row)
 }
 
 // What the game holds in the main window: captions, colours, covers, scores, lists, and the state.
-QStringList game_look(Form1& form)
+QStringList game_look(MainWindow& form)
 {
     QStringList look;
     for (const char* array : {"Command1", "pccom", "sign"}) {
@@ -100,7 +91,7 @@ void choose_you_start(QWidget* dialog)
 
 // Presses uncrossed player's cells with the left button until the game ends;
 // returns the remarks shown.
-std::vector<std::pair<QString, QString>> play_to_the_end(Form1& form)
+std::vector<std::pair<QString, QString>> play_to_the_end(MainWindow& form)
 {
     auto remarks = std::make_shared<std::vector<std::pair<QString, QString>>>();
     auto covered_at_remark = std::make_shared<bool>(false);
@@ -125,7 +116,7 @@ std::vector<std::pair<QString, QString>> play_to_the_end(Form1& form)
 
 }  // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -148,20 +139,18 @@ private Q_SLOTS:
     void clicking_a_called_number_selects_it_and_nothing_else();
 };
 
-void Form1Test::start_up_shows_the_main_window_then_the_dialog()
+void MainWindowTest::start_up_shows_the_main_window_then_the_dialog()
 {
     bool form_shown_first = false;
     bool board_blocked = false;
+    auto form = std::make_unique<MainWindow>();
     when_modal("FormNewgame", [&](QWidget* dialog) {
-        Form1* form = find_form1();
-        form_shown_first = form && form->isVisible();
-        board_blocked = form && count_crossed(form->engine().game.state, Side::player) == kCells
-                        && captions(form, "Command1") == std::vector<std::string>(kCells);
+        form_shown_first = form->isVisible();
+        board_blocked = count_crossed(form->engine().game.state, Side::player) == kCells
+                        && captions(form.get(), "Command1") == std::vector<std::string>(kCells);
         click(named<QWidget>(dialog, "start_game"));
     });
-    Main();
-    std::unique_ptr<Form1> form(find_form1());
-    QVERIFY(form);
+    start_up(*form);
     QVERIFY(form_shown_first);
     QVERIFY(board_blocked);
     QVERIFY(!form->new_game_dialog().isVisible());
@@ -197,9 +186,9 @@ void Form1Test::start_up_shows_the_main_window_then_the_dialog()
     QCOMPARE(score(*form, 1), QStringLiteral("0"));
 }
 
-void Form1Test::window_layout_and_stacking()
+void MainWindowTest::window_layout_and_stacking()
 {
-    Form1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWidget* client = form.centralWidget();
@@ -243,7 +232,7 @@ void Form1Test::window_layout_and_stacking()
     QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("AR PL UMing TW"));
 }
 
-void Form1Test::ming_text_is_drawn_from_the_face_bitmaps()
+void MainWindowTest::ming_text_is_drawn_from_the_face_bitmaps()
 {
     // One pixel per device pixel here: every font draws the face's bitmaps,
     // pure black on white, with no smoothed grey edge.
@@ -275,7 +264,7 @@ void Form1Test::ming_text_is_drawn_from_the_face_bitmaps()
     }
 }
 
-void Form1Test::picks_with_any_mouse_button()
+void MainWindowTest::picks_with_any_mouse_button()
 {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     for (Qt::MouseButton button : buttons) {
@@ -313,7 +302,7 @@ void Form1Test::picks_with_any_mouse_button()
     }
 }
 
-void Form1Test::a_whole_game_ends_with_one_remark_and_frozen_boards()
+void MainWindowTest::a_whole_game_ends_with_one_remark_and_frozen_boards()
 {
     auto form = form_with_game();
     const auto remarks = play_to_the_end(*form);
@@ -351,10 +340,10 @@ void Form1Test::a_whole_game_ends_with_one_remark_and_frozen_boards()
     QCOMPARE(items(named<QListWidget>(form.get(), "pcList")), pc_calls);
 }
 
-void Form1Test::restart_replays_the_same_board_and_needs_a_deal()
+void MainWindowTest::restart_replays_the_same_board_and_needs_a_deal()
 {
     // Before any deal (the dialog closed with its close box), "重新開始" does nothing at all.
-    Form1 blank;
+    MainWindow blank;
     blank.show();
     when_modal("FormNewgame", [](QWidget* dialog) { dialog->close(); });
     blank.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
@@ -390,11 +379,11 @@ void Form1Test::restart_replays_the_same_board_and_needs_a_deal()
     QCOMPARE(items(named<QListWidget>(form.get(), "pcList")).size(), std::size_t(1));
 }
 
-void Form1Test::menus_and_shortcuts_are_blocked_while_a_dialog_is_modal()
+void MainWindowTest::menus_and_shortcuts_are_blocked_while_a_dialog_is_modal()
 {
     auto form = form_with_game();
     QVERIFY(make_active(form.get()));
-    FormNewgame* dialog = &form->new_game_dialog();
+    NewGameDialog* dialog = &form->new_game_dialog();
 
     int showings = 0;
     bool stayed_blocked = false;
@@ -431,7 +420,7 @@ void Form1Test::menus_and_shortcuts_are_blocked_while_a_dialog_is_modal()
     QCOMPARE(showings, 2);
 }
 
-void Form1Test::help_and_about_open_modally()
+void MainWindowTest::help_and_about_open_modally()
 {
     auto form = form_with_game();
     QVERIFY(make_active(form.get()));
@@ -460,7 +449,7 @@ void Form1Test::help_and_about_open_modally()
     QCOMPARE(items(named<QListWidget>(form.get(), "playerList")).size(), before.size() + 1);
 }
 
-void Form1Test::closing_the_main_window_ends_the_program()
+void MainWindowTest::closing_the_main_window_ends_the_program()
 {
     int ends = 0;
     set_program_end([&] { ++ends; });
@@ -483,7 +472,7 @@ void Form1Test::closing_the_main_window_ends_the_program()
     QVERIFY(dialog_still_up);
 }
 
-void Form1Test::clicking_a_called_number_selects_it_and_nothing_else()
+void MainWindowTest::clicking_a_called_number_selects_it_and_nothing_else()
 {
     auto form = form_with_game(choose_you_start);
     auto* player_list = named<QListWidget>(form.get(), "playerList");
@@ -537,5 +526,5 @@ void Form1Test::clicking_a_called_number_selects_it_and_nothing_else()
     QVERIFY(pc_list->selectedItems().isEmpty());
 }
 
-QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

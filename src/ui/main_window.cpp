@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,16 +7,18 @@
 #include <QMenuBar>
 
 #include "core/crossing.h"
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 #include "setup/reset_boards.h"
 #include "ui/app_icon.h"
 #include "ui/cell_button.h"
-#include "ui/form_about.h"
+#include "ui/dialogs/about_window.h"
 #include "ui/game_fonts.h"
-#include "ui/help_form.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/modal_loop.h"
 #include "ui/name_frame.h"
+#include "ui/fixed_window.h"
 #include "ui/number_delegate.h"
+#include "ui/place.h"
 #include "ui/program_end.h"
 #include "ui/score_label.h"
 #include "ui/twips.h"
@@ -36,11 +38,9 @@ QRect cell_rect(int left, int cell)
 }
 
 template <typename Label = QLabel, typename... Words>
-Label* make_yellow_label(QWidget* parent, const char* name, const QRect& place, const Words&... words)
+Label* make_yellow_label(QWidget* parent, const char* name, const QRect& where, const Words&... words)
 {
-    auto* label = new Label(words..., parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
+    auto* label = place(new Label(words..., parent), name, where);
     label->setFont(label_font());
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -53,13 +53,10 @@ Label* make_yellow_label(QWidget* parent, const char* name, const QRect& place, 
     return label;
 }
 
-QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, const QRect& place)
+QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, const QRect& where)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(place);
+    auto* list = place(new QListWidget(parent), name, where, tip);
     list->setFont(list_font());
-    list->setToolTip(tip);
     // Named by whose calls it holds; its description reads them all (see the board view).
     list->setAccessibleName(tip);
     list->setUniformItemSizes(true);
@@ -76,21 +73,18 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
 
 CellButton* make_cell(QWidget* parent, const char* array, CellRole role, int index, int left, const QString& tip)
 {
-    auto* cell = new CellButton(parent);
-    cell->setObjectName(indexed_name(array, index));
+    auto* cell = place(new CellButton(parent), indexed_name(array, index), cell_rect(left, index), tip);
     cell->set_place(role, index);
-    cell->setGeometry(cell_rect(left, index));
-    cell->setToolTip(tip);
     return cell;
 }
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : Form1(nullptr, parent) {}
+MainWindow::MainWindow(QWidget* parent) : MainWindow(nullptr, parent) {}
 
-Form1::Form1(RandomSource& random, QWidget* parent) : Form1(&random, parent) {}
+MainWindow::MainWindow(RandomSource& random, QWidget* parent) : MainWindow(&random, parent) {}
 
-Form1::Form1(RandomSource* random, QWidget* parent)
+MainWindow::MainWindow(RandomSource* random, QWidget* parent)
     : QMainWindow(parent),
       own_random_(random ? nullptr : std::make_unique<ClockRandomSource>()),
       engine_(view_, random ? *random : *own_random_)
@@ -99,8 +93,7 @@ Form1::Form1(RandomSource* random, QWidget* parent)
     // The credit holds in every game, whatever the number of lines that wins.
     setWindowTitle(QStringLiteral("RAVLO! --- ") + QStringLiteral("數字連線遊戲：劃掉數字，連成直線"));
     setWindowIcon(app_icon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | kFixedWindowHints);
     build_board();
     build_menus();
     // The client area below the menu bar never changes size.
@@ -108,9 +101,9 @@ Form1::Form1(RandomSource* random, QWidget* parent)
     move(px(2640), px(2415));
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::build_board()
+void MainWindow::build_board()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -126,10 +119,8 @@ void Form1::build_board()
                                                        QStringLiteral("電腦的分數"), QStringLiteral("0"));
     make_yellow_label(client, "Label1", twips_rect(2880, 2520, 135, 255), QStringLiteral(":"));
 
-    controls.frames[0] = new NameFrame(QStringLiteral("player"), client);
-    controls.frames[0]->setObjectName(QStringLiteral("Frame1"));
-    controls.frames[0]->setGeometry(twips_rect(120, 120, 2295, 2655));
-    controls.frames[0]->setToolTip(QStringLiteral("你的狀態"));
+    controls.frames[0] = place(new NameFrame(QStringLiteral("player"), client), "Frame1",
+                               twips_rect(120, 120, 2295, 2655), QStringLiteral("你的狀態"));
 
     const QString player_tip = QStringLiteral("你的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
@@ -141,10 +132,8 @@ void Form1::build_board()
         controls.player_cells[k] = cell;
     }
 
-    controls.frames[1] = new NameFrame(QStringLiteral("Computer"), client);
-    controls.frames[1]->setObjectName(QStringLiteral("Frame2"));
-    controls.frames[1]->setGeometry(twips_rect(3480, 120, 2295, 2655));
-    controls.frames[1]->setToolTip(QStringLiteral("電腦的狀態"));
+    controls.frames[1] = place(new NameFrame(QStringLiteral("Computer"), client), "Frame2",
+                               twips_rect(3480, 120, 2295, 2655), QStringLiteral("電腦的狀態"));
 
     const QString pc_tip = QStringLiteral("電腦的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
@@ -163,15 +152,15 @@ void Form1::build_board()
     view_.attach(controls);
 }
 
-void Form1::build_menus()
+void MainWindow::build_menus()
 {
     QMenuBar* bar = menuBar();
     QMenu* game = bar->addMenu(QStringLiteral("遊戲(G)"));
     game->setObjectName(QStringLiteral("game"));
-    QAction* newgame = game->addAction(QStringLiteral("新的一局"), this, &Form1::new_game);
+    QAction* newgame = game->addAction(QStringLiteral("新的一局"), this, &MainWindow::new_game);
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
-    QAction* reast = game->addAction(QStringLiteral("重新開始"), this, &Form1::restart);
+    QAction* reast = game->addAction(QStringLiteral("重新開始"), this, &MainWindow::restart);
     reast->setObjectName(QStringLiteral("reast"));
     game->addSeparator()->setObjectName(QStringLiteral("line1"));
     QAction* exit_menu = game->addAction(QStringLiteral("結束"), this, [] { end_program(); });
@@ -179,44 +168,44 @@ void Form1::build_menus()
 
     QMenu* help = bar->addMenu(QStringLiteral("說明(H)"));
     help->setObjectName(QStringLiteral("help"));
-    QAction* help_form = help->addAction(QStringLiteral("說明主題"), this, &Form1::show_help);
+    QAction* help_form = help->addAction(QStringLiteral("說明主題"), this, &MainWindow::show_help);
     help_form->setObjectName(QStringLiteral("help_form"));
     help_form->setShortcut(Qt::Key_F1);
     help->addSeparator()->setObjectName(QStringLiteral("line3"));
-    QAction* about = help->addAction(QStringLiteral("關於..."), this, &Form1::show_about);
+    QAction* about = help->addAction(QStringLiteral("關於..."), this, &MainWindow::show_about);
     about->setObjectName(QStringLiteral("about"));
 }
 
-FormNewgame& Form1::new_game_dialog()
+NewGameDialog& MainWindow::new_game_dialog()
 {
-    if (!new_game_dialog_) new_game_dialog_ = new FormNewgame(engine_, this);
+    if (!new_game_dialog_) new_game_dialog_ = new NewGameDialog(engine_, this);
     return *new_game_dialog_;
 }
 
-void Form1::new_game()
+void MainWindow::new_game()
 {
     reset_boards(engine_.game, ResetCaller::new_game_command);
-    run_modal(&new_game_dialog());
+    new_game_dialog().run();
 }
 
-void Form1::restart()
+void MainWindow::restart()
 {
     reset_boards(engine_.game, ResetCaller::restart_command);
 }
 
-void Form1::show_help()
+void MainWindow::show_help()
 {
-    HelpForm help(this);
+    HelpWindow help(this);
     run_modal(&help);
 }
 
-void Form1::show_about()
+void MainWindow::show_about()
 {
-    FormAbout about(this);
+    AboutWindow about(this);
     run_modal(&about);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     end_program();
     event->ignore();

@@ -17,7 +17,8 @@
 #include "setup/engine.h"
 #include "setup/new_game_start.h"
 #include "setup/reset_boards.h"
-#include "setup/user_num.h"
+#include "ui/dialogs/hand_entry_dialog.h"
+#include "support/arrangements.h"
 #include "support/memory_board_view.h"
 #include "ui/cell_button.h"
 
@@ -27,16 +28,15 @@ using ravlo::testing::ScriptedRandomSource;
 
 namespace {
 
-using Arrangement = std::array<int, kCells>;  // the number on each cell, reading order
+using ravlo::testing::Arrangement;
 }  // namespace
 Q_DECLARE_METATYPE(Arrangement)
 namespace {
 
-const Arrangement kReadingOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
-const Arrangement kMagic = {17, 24, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+using ravlo::testing::kMagic;
+using ravlo::testing::kReadingOrder;
 // 24 and 1 exchanged: rows and diagonals still 65, columns no longer.
-const Arrangement kMagicSwapped = {17, 1, 24, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
+const Arrangement kMagicSwapped = ravlo::testing::kMagicRowsAndDiagonals;
 // 17 and 24 exchanged: every row 65, the main diagonal 72.
 const Arrangement kRowsOnly = {24, 17, 1, 8, 15, 23, 5, 7, 14, 16, 4, 6, 13, 20, 22, 10, 12, 19, 21, 3, 11, 18, 25, 2, 9};
 
@@ -46,14 +46,14 @@ struct Table {
     Table()
     {
         random.fallback = 0.37;
-        set_target(engine.game.state, "5");
+        set_target(engine.game.state, 5);
         reset_boards(engine.game, ResetCaller::dialog_activation);
     }
     MemoryBoardView view;
     ScriptedRandomSource random;
     Engine engine{view, random};
     bool pc_starts = false;
-    UserNum dialog{engine, [this] { return pc_starts; }};
+    HandEntryDialog dialog{engine, [this] { return pc_starts; }};
 
     CellButton* decide(int i) { return dialog.findChild<CellButton*>(QStringLiteral("decide(%1)").arg(i)); }
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
@@ -63,7 +63,7 @@ struct Table {
     }
 
     // One showing with `actions` run inside it; the close box ends it if the actions did not.
-    UserNum::Outcome run(const std::function<void()>& actions)
+    HandEntryDialog::Outcome run(const std::function<void()>& actions)
     {
         QTimer::singleShot(0, &dialog, [this, actions] {
             actions();
@@ -124,7 +124,7 @@ bool colours_follow_captions(Table& t)
 
 }  // namespace
 
-class UserNumTest : public QObject {
+class HandEntryDialogTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void window_and_controls();
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void each_showing_starts_empty();
 };
 
-void UserNumTest::window_and_controls()
+void HandEntryDialogTest::window_and_controls()
 {
     Table t;
     QCOMPARE(t.dialog.objectName(), QStringLiteral("user_num"));
@@ -187,7 +187,7 @@ void UserNumTest::window_and_controls()
     QVERIFY(!t.button("start")->isEnabled());
 }
 
-void UserNumTest::presses_data()
+void HandEntryDialogTest::presses_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("filled");
@@ -209,7 +209,7 @@ void UserNumTest::presses_data()
     QTest::newRow("undo after a reset") << "L0 L1 X R1" << "" << 1 << "1";
 }
 
-void UserNumTest::presses()
+void HandEntryDialogTest::presses()
 {
     QFETCH(QString, script);
     QFETCH(QString, filled);
@@ -226,10 +226,10 @@ void UserNumTest::presses()
         QCOMPARE(t.decide(next_cell)->text(), next_number);
         QCOMPARE(t.decide(next_cell)->colour(), QColor(255, 10, 10));
     });
-    QCOMPARE(outcome, UserNum::Outcome::closed);
+    QCOMPARE(outcome, HandEntryDialog::Outcome::closed);
 }
 
-void UserNumTest::double_presses_data()
+void HandEntryDialogTest::double_presses_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QPoint>("at");  // in the dialog
@@ -244,7 +244,7 @@ void UserNumTest::double_presses_data()
 
 // A double click through the window, as the desktop delivers it: each of its
 // two presses acts once, and the double-click event itself adds nothing.
-void UserNumTest::double_presses()
+void HandEntryDialogTest::double_presses()
 {
     QFETCH(QString, script);
     QFETCH(QPoint, at);
@@ -259,7 +259,7 @@ void UserNumTest::double_presses()
     });
 }
 
-void UserNumTest::full_board_and_undo()
+void HandEntryDialogTest::full_board_and_undo()
 {
     Table t;
     t.run([&] {
@@ -287,7 +287,7 @@ void UserNumTest::full_board_and_undo()
     });
 }
 
-void UserNumTest::start_data()
+void HandEntryDialogTest::start_data()
 {
     QTest::addColumn<Arrangement>("numbers");
     QTest::addColumn<int>("magic");
@@ -297,7 +297,7 @@ void UserNumTest::start_data()
     QTest::newRow("rows only") << kRowsOnly << 0;
 }
 
-void UserNumTest::start()
+void HandEntryDialogTest::start()
 {
     QFETCH(Arrangement, numbers);
     QFETCH(int, magic);
@@ -308,7 +308,7 @@ void UserNumTest::start()
         QVERIFY(t.button("start")->isEnabled());
         QTest::mouseClick(t.button("start"), Qt::LeftButton);
     });
-    QCOMPARE(outcome, UserNum::Outcome::started);
+    QCOMPARE(outcome, HandEntryDialog::Outcome::started);
     QVERIFY(t.dialog.isHidden());
     QCOMPARE(int(t.engine.game.state.magic_board), magic);
 
@@ -320,7 +320,7 @@ void UserNumTest::start()
         QVERIFY(cell.bold);
         QCOMPARE(t.view.board(Side::pc)[i].colour, CellColour::green);
         QCOMPARE(t.view.covers[i].colour, CellColour::green);
-        pc_numbers.push_back(read_number(t.view.board(Side::pc)[i].caption));
+        pc_numbers.push_back(std::stoi(t.view.board(Side::pc)[i].caption));
     }
     QCOMPARE(t.player_crossed(), 0);
     std::sort(pc_numbers.begin(), pc_numbers.end());
@@ -333,7 +333,7 @@ void UserNumTest::start()
     QCOMPARE(t.view.list(Side::pc).size(), size_t(magic ? 0 : 1));
 }
 
-void UserNumTest::magic_board_is_never_cleared()
+void HandEntryDialogTest::magic_board_is_never_cleared()
 {
     Table t;
     t.engine.game.state.magic_board = 1;
@@ -341,11 +341,11 @@ void UserNumTest::magic_board_is_never_cleared()
         t.place_all(kReadingOrder);
         QTest::mouseClick(t.button("start"), Qt::LeftButton);
     });
-    QCOMPARE(outcome, UserNum::Outcome::started);
+    QCOMPARE(outcome, HandEntryDialog::Outcome::started);
     QCOMPARE(int(t.engine.game.state.magic_board), 1);
 }
 
-void UserNumTest::pc_opening_call_with_hand_entry_data()
+void HandEntryDialogTest::pc_opening_call_with_hand_entry_data()
 {
     QTest::addColumn<Arrangement>("numbers");
     QTest::addColumn<int>("magic");
@@ -353,7 +353,7 @@ void UserNumTest::pc_opening_call_with_hand_entry_data()
     QTest::newRow("magic board") << kMagic << 1;
 }
 
-void UserNumTest::pc_opening_call_with_hand_entry()
+void HandEntryDialogTest::pc_opening_call_with_hand_entry()
 {
     QFETCH(Arrangement, numbers);
     QFETCH(int, magic);
@@ -390,7 +390,7 @@ void UserNumTest::pc_opening_call_with_hand_entry()
     QCOMPARE(t.view.list(Side::pc).size(), size_t(magic ? 1 : 2));
 }
 
-void UserNumTest::magic_board_silences_later_random_games()
+void HandEntryDialogTest::magic_board_silences_later_random_games()
 {
     Table t;
     t.run([&] {
@@ -415,7 +415,7 @@ void UserNumTest::magic_board_silences_later_random_games()
     QCOMPARE(int(game.state.magic_board), 1);
 }
 
-void UserNumTest::back_leaves_no_game()
+void HandEntryDialogTest::back_leaves_no_game()
 {
     Table t;
     const auto outcome = t.run([&] {
@@ -423,7 +423,7 @@ void UserNumTest::back_leaves_no_game()
         QVERIFY(t.button("start")->isEnabled());
         QTest::mouseClick(t.button("back"), Qt::LeftButton);
     });
-    QCOMPARE(outcome, UserNum::Outcome::back);
+    QCOMPARE(outcome, HandEntryDialog::Outcome::back);
     QVERIFY(t.dialog.isHidden());
     QVERIFY(!t.button("start")->isEnabled());
     QCOMPARE(int(t.engine.game.state.magic_board), 0);
@@ -432,7 +432,7 @@ void UserNumTest::back_leaves_no_game()
     QVERIFY(t.view.list(Side::pc).empty());
 }
 
-void UserNumTest::close_box_and_escape()
+void HandEntryDialogTest::close_box_and_escape()
 {
     Table t;
     t.pc_starts = true;
@@ -444,7 +444,7 @@ void UserNumTest::close_box_and_escape()
         t.dialog.close();
     });
     QVERIFY(still_open_after_escape);
-    QCOMPARE(outcome, UserNum::Outcome::closed);
+    QCOMPARE(outcome, HandEntryDialog::Outcome::closed);
     QVERIFY(t.dialog.isHidden());
     QCOMPARE(int(t.engine.game.state.magic_board), 0);
     QCOMPARE(t.player_crossed(), kCells);
@@ -452,11 +452,11 @@ void UserNumTest::close_box_and_escape()
     QVERIFY(t.view.list(Side::pc).empty());  // no opening call either
 }
 
-void UserNumTest::each_showing_starts_empty()
+void HandEntryDialogTest::each_showing_starts_empty()
 {
     Table t;
     QCOMPARE(t.run([&] { play(t, QStringLiteral("L0 L1 L2")); QTest::mouseClick(t.button("back"), Qt::LeftButton); }),
-             UserNum::Outcome::back);
+             HandEntryDialog::Outcome::back);
     QString filled_at_showing;
     bool start_enabled_at_showing = true;
     QCOMPARE(t.run([&] {
@@ -465,10 +465,10 @@ void UserNumTest::each_showing_starts_empty()
                  play(t, QStringLiteral("L9"));
                  QCOMPARE(filled_cells(t), QStringLiteral("9:1"));
              }),
-             UserNum::Outcome::closed);
+             HandEntryDialog::Outcome::closed);
     QCOMPARE(filled_at_showing, QString());
     QVERIFY(!start_enabled_at_showing);
 }
 
-QTEST_MAIN(UserNumTest)
-#include "user_num_test.moc"
+QTEST_MAIN(HandEntryDialogTest)
+#include "hand_entry_dialog_test.moc"

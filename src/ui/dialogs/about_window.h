@@ -1,14 +1,15 @@
 #pragma once
-// The help window: the rules of the game and the six cases of the computer's remarks.
+// The about window: name and version, a credit box, two notes, and a hint at the
+// two hidden modes with a small magic square beside it.
 
 #include <QDialog>
 
 namespace ravlo {
 
-class HelpForm : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpForm(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
 protected:
     // Only the close box closes the window: no key does, Escape included.

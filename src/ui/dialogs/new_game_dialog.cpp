@@ -1,4 +1,4 @@
-#include "setup/form_newgame.h"
+#include "ui/dialogs/new_game_dialog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -18,9 +18,11 @@
 #include "setup/engine.h"
 #include "setup/reset_boards.h"
 #include "ui/app_icon.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
 #include "ui/fitted_label.h"
+#include "ui/fixed_window.h"
 #include "ui/game_fonts.h"
+#include "ui/place.h"
 #include "ui/twips.h"
 
 namespace ravlo {
@@ -33,33 +35,23 @@ const QSize kOpenSize(px(4545), px(2560 + 14));
 // Where the dialog appears when it is created.
 const QPoint kDesignPosition(px(2850), px(2925));
 
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, const QRect& where, const QString& tip = QString())
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(where);
-    if (!tip.isEmpty()) widget->setToolTip(tip);
-    return widget;
-}
-
 }  // namespace
 
-FormNewgame::FormNewgame(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
+NewGameDialog::NewGameDialog(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
 {
     setObjectName(QStringLiteral("FormNewgame"));
     setWindowTitle(QStringLiteral("新遊戲"));
     setWindowIcon(app_icon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | kFixedWindowHints);
     setFont(window_font());
     build();
     restore_design_values();
     move(kDesignPosition);
 }
 
-FormNewgame::~FormNewgame() = default;
+NewGameDialog::~NewGameDialog() = default;
 
-void FormNewgame::build()
+void NewGameDialog::build()
 {
     auto* image = place(new QLabel(this), "Image1", twips_rect(240, 120, 480, 480));
     image->setPixmap(app_icon().pixmap(32, 32));
@@ -69,7 +61,7 @@ void FormNewgame::build()
     auto* p_label = place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2",
                           twips_rect(120, 720, 1455, 255));
     p_label->set_fit_width(beside_name_box);
-    p_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
+    player_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
                     QStringLiteral("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
     auto* pc_label = place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
                            twips_rect(120, 1080, 1575, 255));
@@ -77,36 +69,36 @@ void FormNewgame::build()
     pc_name_ = place(new QLineEdit(this), "pc_name", twips_rect(1440, 1080, 1215, 270),
                      QStringLiteral("當然是打你仇人的名字"));
     // A screen reader names each box by the label in front of it.
-    for (auto [label, box] : {std::pair{p_label, p_name_}, std::pair{pc_label, pc_name_}}) {
+    for (auto [label, box] : {std::pair{p_label, player_name_}, std::pair{pc_label, pc_name_}}) {
         label->setBuddy(box);
         box->setAccessibleName(label->accessibleName());
     }
-    start_game_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
+    start_button_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
                         twips_rect(120, 1440, 1575, 375), QStringLiteral("開始遊戲"));
-    showform_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
+    panel_button_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
                       QStringLiteral("進階選項"));
     // No button is the dialog's default: Enter presses the focused button only
     // (keyPressEvent), and in a name box it starts.
-    start_game_->setAutoDefault(false);
-    showform_->setAutoDefault(false);
+    start_button_->setAutoDefault(false);
+    panel_button_->setAutoDefault(false);
 
     auto* frame3 = place(new QGroupBox(QStringLiteral("勝利條件"), this), "Frame3", twips_rect(120, 1920, 2535, 615));
     place(new FittedLabel(QStringLiteral("得到") + QString(17, QLatin1Char(' ')) + QStringLiteral("條勝利"), frame3),
                          "Label4", twips_rect(360, 240, 1815, 255));
-    hscroll1_ = place(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(840, 2160, 735, 255));
-    hscroll1_->setRange(1, 5);
-    hscroll1_->setPageStep(1);
-    hscroll1_->setFocusPolicy(Qt::NoFocus);
+    target_bar_ = place(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(840, 2160, 735, 255));
+    target_bar_->setRange(1, 5);
+    target_bar_->setPageStep(1);
+    target_bar_->setFocusPolicy(Qt::NoFocus);
     // Named by its frame; its description says how many lines win, as the box over it shows.
-    hscroll1_->setAccessibleName(frame3->title());
+    target_bar_->setAccessibleName(frame3->title());
     // The number sits over the middle of the scroll bar, between its arrows.
-    winline_txt_ = place(new QLineEdit(this), "winline_txt", twips_rect(1080, 2160, 255, 270));
-    winline_txt_->setEnabled(false);
-    winline_txt_->setAccessibleName(frame3->title());
-    winline_txt_->setTextMargins(0, 0, 0, 0);
-    QPalette grey = winline_txt_->palette();
+    target_text_ = place(new QLineEdit(this), "winline_txt", twips_rect(1080, 2160, 255, 270));
+    target_text_->setEnabled(false);
+    target_text_->setAccessibleName(frame3->title());
+    target_text_->setTextMargins(0, 0, 0, 0);
+    QPalette grey = target_text_->palette();
     grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-    winline_txt_->setPalette(grey);
+    target_text_->setPalette(grey);
 
     const QString order_tip = QStringLiteral("Ravlo的先後順序");
     place(new QGroupBox(QStringLiteral("先後順序"), this), "Frame2", twips_rect(2880, 120, 1575, 1095), order_tip);
@@ -133,56 +125,56 @@ void FormNewgame::build()
         pair->addButton(second);
     }
 
-    connect(hscroll1_, &QScrollBar::valueChanged, this,
+    connect(target_bar_, &QScrollBar::valueChanged, this,
             [this](int value) {
                 const QString lines = QString::fromStdString(number_text(value + 2));
-                winline_txt_->setText(lines);
-                hscroll1_->setAccessibleDescription(QStringLiteral("得到 %1 條勝利").arg(lines));
+                target_text_->setText(lines);
+                target_bar_->setAccessibleDescription(QStringLiteral("得到 %1 條勝利").arg(lines));
             });
-    connect(start_game_, &QPushButton::clicked, this, &FormNewgame::start);
-    connect(showform_, &QPushButton::clicked, this, &FormNewgame::toggle_panel);
-    for (QLineEdit* name : {p_name_, pc_name_}) {
+    connect(start_button_, &QPushButton::clicked, this, &NewGameDialog::start);
+    connect(panel_button_, &QPushButton::clicked, this, &NewGameDialog::toggle_panel);
+    for (QLineEdit* name : {player_name_, pc_name_}) {
         // A name may be of any length; it reaches the main window unchanged.
         name->setMaxLength(std::numeric_limits<int>::max());
         name->installEventFilter(this);
     }
 }
 
-void FormNewgame::restore_design_values()
+void NewGameDialog::restore_design_values()
 {
-    p_name_->setText(QStringLiteral("Player"));
+    player_name_->setText(QStringLiteral("Player"));
     pc_name_->setText(QStringLiteral("Computer"));
     pc_start_->setChecked(true);
     pc_decide_->setChecked(true);
-    hscroll1_->setValue(3);
-    winline_txt_->setText(QStringLiteral("5"));
-    showform_->setText(QStringLiteral("進階>>"));
-    showform_->setProperty("tag", QString());
+    target_bar_->setValue(3);
+    target_text_->setText(QStringLiteral("5"));
+    panel_button_->setText(QStringLiteral("進階>>"));
+    panel_button_->setProperty("tag", QString());
     resize_for_panel(false);
 }
 
-void FormNewgame::activate()
+void NewGameDialog::activate()
 {
-    hscroll1_->setValue(read_number(winline_txt_->text().toStdString()) - 2);
+    target_bar_->setValue(target_text_->text().toInt() - 2);
     reset_boards(engine_.game, ResetCaller::dialog_activation);
     set_panel(false);
 }
 
-void FormNewgame::resize_for_panel(bool open)
+void NewGameDialog::resize_for_panel(bool open)
 {
     setFixedSize(open ? kOpenSize : kFoldedSize);
 }
 
-void FormNewgame::set_panel(bool open)
+void NewGameDialog::set_panel(bool open)
 {
-    showform_->setText(open ? QStringLiteral("進階<<") : QStringLiteral("進階>>"));
+    panel_button_->setText(open ? QStringLiteral("進階<<") : QStringLiteral("進階>>"));
     resize_for_panel(open);
-    showform_->setProperty("tag", open ? QStringLiteral("H") : QStringLiteral("S"));
+    panel_button_->setProperty("tag", open ? QStringLiteral("H") : QStringLiteral("S"));
 }
 
-void FormNewgame::toggle_panel()
+void NewGameDialog::toggle_panel()
 {
-    const QString tag = showform_->property("tag").toString();
+    const QString tag = panel_button_->property("tag").toString();
     if (tag == QLatin1String("S")) {
         set_panel(true);
     } else if (tag == QLatin1String("H")) {
@@ -190,14 +182,14 @@ void FormNewgame::toggle_panel()
     }
 }
 
-void FormNewgame::showEvent(QShowEvent* event)
+void NewGameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Coming back from another application is no new showing.
     if (!event->spontaneous()) activate();
 }
 
-void FormNewgame::closeEvent(QCloseEvent* event)
+void NewGameDialog::closeEvent(QCloseEvent* event)
 {
     // The object stays alive for the handlers still waiting on it, but its next
     // showing is that of a new window: design values, design place, and the
@@ -208,15 +200,15 @@ void FormNewgame::closeEvent(QCloseEvent* event)
     if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
-void FormNewgame::keyPressEvent(QKeyEvent* event)
+void NewGameDialog::keyPressEvent(QKeyEvent* event)
 {
     // The dialog ends only by a start or by its close box.
     window_key(this, event);
 }
 
-bool FormNewgame::eventFilter(QObject* watched, QEvent* event)
+bool NewGameDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == p_name_ || watched == pc_name_)) {
+    if (event->type() == QEvent::KeyPress && (watched == player_name_ || watched == pc_name_)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             start();

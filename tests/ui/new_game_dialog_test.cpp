@@ -24,8 +24,7 @@ namespace {
 struct Table {
     Table()
     {
-        form.engine().game.state.win_limit = 4;
-        form.show();
+        show_main_window(form);
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
     }
     QWidget* dialog() { return &form.new_game_dialog(); }
@@ -45,7 +44,7 @@ struct Table {
             click(control<QWidget>("showform"));
         }
     }
-    Form1 form;
+    MainWindow form;
 };
 
 QPoint left_arrow(QScrollBar* bar) { return QPoint(3, bar->height() / 2); }
@@ -98,7 +97,7 @@ void click_at(QWidget* widget, QPoint at)
 
 }  // namespace
 
-class FormNewgameTest : public QObject {
+class NewGameDialogTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -129,7 +128,7 @@ private Q_SLOTS:
     void caption_credit_holds_for_every_target();
 };
 
-void FormNewgameTest::design_values_and_layout()
+void NewGameDialogTest::design_values_and_layout()
 {
     Table table;
     bool checked = false;
@@ -165,7 +164,7 @@ void FormNewgameTest::design_values_and_layout()
     QVERIFY(checked);
 }
 
-void FormNewgameTest::enter_in_a_name_box_starts()
+void NewGameDialogTest::enter_in_a_name_box_starts()
 {
     struct Case {
         const char* box;
@@ -191,7 +190,7 @@ void FormNewgameTest::enter_in_a_name_box_starts()
     }
 }
 
-void FormNewgameTest::other_keys_do_not_start_or_close()
+void NewGameDialogTest::other_keys_do_not_start_or_close()
 {
     Table table;
     bool still_up = false;
@@ -208,7 +207,7 @@ void FormNewgameTest::other_keys_do_not_start_or_close()
     QVERIFY(still_up);
 }
 
-void FormNewgameTest::name_code_uncovers_the_computer_board_data()
+void NewGameDialogTest::name_code_uncovers_the_computer_board_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("uncovered");
@@ -220,7 +219,7 @@ void FormNewgameTest::name_code_uncovers_the_computer_board_data()
     QTest::newRow("design name") << QStringLiteral("Player") << false;
 }
 
-void FormNewgameTest::name_code_uncovers_the_computer_board()
+void NewGameDialogTest::name_code_uncovers_the_computer_board()
 {
     QFETCH(QString, name);
     QFETCH(bool, uncovered);
@@ -233,7 +232,7 @@ void FormNewgameTest::name_code_uncovers_the_computer_board()
     QVERIFY(table.covers_visible());
 }
 
-void FormNewgameTest::names_reach_the_frames_unchanged()
+void NewGameDialogTest::names_reach_the_frames_unchanged()
 {
     Table table;
     QString long_name(1 << 20, QChar(0x6E2C));
@@ -249,7 +248,7 @@ void FormNewgameTest::names_reach_the_frames_unchanged()
     QVERIFY(table.covers_visible());
 }
 
-void FormNewgameTest::target_three_and_seven_with_the_arrows()
+void NewGameDialogTest::target_three_and_seven_with_the_arrows()
 {
     Table table;
     start_game(table.form, [&](QWidget*) {
@@ -271,7 +270,7 @@ void FormNewgameTest::target_three_and_seven_with_the_arrows()
     QCOMPARE(int(table.state().win_limit), 6);
 }
 
-void FormNewgameTest::panel_folds_at_every_showing_and_values_are_kept()
+void NewGameDialogTest::panel_folds_at_every_showing_and_values_are_kept()
 {
     Table table;
     start_game(table.form, [&](QWidget* dialog) {
@@ -295,7 +294,7 @@ void FormNewgameTest::panel_folds_at_every_showing_and_values_are_kept()
     QVERIFY(kept);
 }
 
-void FormNewgameTest::option_pairs_are_separate_exclusive_groups()
+void NewGameDialogTest::option_pairs_are_separate_exclusive_groups()
 {
     Table table;
     when_modal("FormNewgame", [&](QWidget* dialog) {
@@ -317,7 +316,7 @@ void FormNewgameTest::option_pairs_are_separate_exclusive_groups()
     table.form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
 }
 
-void FormNewgameTest::activation_runs_once_per_showing()
+void NewGameDialogTest::activation_runs_once_per_showing()
 {
     Table table;
     start_game(table.form);
@@ -335,7 +334,7 @@ void FormNewgameTest::activation_runs_once_per_showing()
     QVERIFY(reset_once);
 }
 
-void FormNewgameTest::close_box_starts_nothing_and_brings_back_the_design_values()
+void NewGameDialogTest::close_box_starts_nothing_and_brings_back_the_design_values()
 {
     Table table;
     start_game(table.form, [&](QWidget* dialog) { type_name(dialog, "p_name", QStringLiteral("Ann")); });
@@ -376,7 +375,7 @@ void FormNewgameTest::close_box_starts_nothing_and_brings_back_the_design_values
     QCOMPARE(int(table.state().win_limit), 4);
 }
 
-void FormNewgameTest::hand_entry_start_sets_up_the_game_once()
+void NewGameDialogTest::hand_entry_start_sets_up_the_game_once()
 {
     Table table;
     when_modal("user_num", [](QWidget* hand) {
@@ -399,7 +398,7 @@ void FormNewgameTest::hand_entry_start_sets_up_the_game_once()
     QVERIFY(!table.covers_visible());  // the names were applied after hand entry
 }
 
-void FormNewgameTest::back_from_hand_entry_a_thousand_times()
+void NewGameDialogTest::back_from_hand_entry_a_thousand_times()
 {
     struct Trips {
         int remaining = 1000;
@@ -446,7 +445,7 @@ void FormNewgameTest::back_from_hand_entry_a_thousand_times()
     QCOMPARE(named<NameFrame>(&table.form, "Frame2")->name(), QStringLiteral("Last"));
 }
 
-void FormNewgameTest::closing_the_dialog_shown_again_resumes_the_waiting_start()
+void NewGameDialogTest::closing_the_dialog_shown_again_resumes_the_waiting_start()
 {
     Table table;
     when_modal("user_num", [&](QWidget* hand) {
@@ -467,7 +466,7 @@ void FormNewgameTest::closing_the_dialog_shown_again_resumes_the_waiting_start()
     QVERIFY(table.covers_visible());
 }
 
-void FormNewgameTest::order_options_keep_their_choice_in_every_click_order()
+void NewGameDialogTest::order_options_keep_their_choice_in_every_click_order()
 {
     // Every sequence of three clicks over the four options, one showing each, from
     // the dialog as the game starts it; the choices carry over from showing to showing.
@@ -507,7 +506,7 @@ void FormNewgameTest::order_options_keep_their_choice_in_every_click_order()
     }
 }
 
-void FormNewgameTest::enter_presses_the_focused_push_button_and_nothing_else()
+void NewGameDialogTest::enter_presses_the_focused_push_button_and_nothing_else()
 {
     Table table;
     const Qt::Key enters[] = {Qt::Key_Return, Qt::Key_Enter};
@@ -579,7 +578,7 @@ void FormNewgameTest::enter_presses_the_focused_push_button_and_nothing_else()
     QCOMPARE(items(named<QListWidget>(&hand_table.form, "pcList")).size(), std::size_t(1));
 }
 
-void FormNewgameTest::no_key_hides_a_setup_dialog_but_a_start()
+void NewGameDialogTest::no_key_hides_a_setup_dialog_but_a_start()
 {
     Table table;
     QStringList hidden_by;
@@ -616,7 +615,7 @@ void FormNewgameTest::no_key_hides_a_setup_dialog_but_a_start()
     QVERIFY2(hidden_by.isEmpty(), qPrintable(hidden_by.join(QStringLiteral(", "))));
 }
 
-void FormNewgameTest::close_box_brings_the_dialogs_back_as_new_windows()
+void NewGameDialogTest::close_box_brings_the_dialogs_back_as_new_windows()
 {
     struct Look {
         QPoint place;
@@ -666,7 +665,7 @@ void FormNewgameTest::close_box_brings_the_dialogs_back_as_new_windows()
     QVERIFY2(hand_after == hand_new, qPrintable(hand_after.focus));
 }
 
-void FormNewgameTest::caption_credit_holds_for_every_target()
+void NewGameDialogTest::caption_credit_holds_for_every_target()
 {
     // The caption names no number of lines: it holds for every target from 3 to 7.
     Table table;
@@ -688,5 +687,5 @@ void FormNewgameTest::caption_credit_holds_for_every_target()
     }
 }
 
-QTEST_MAIN(FormNewgameTest)
-#include "form_newgame_test.moc"
+QTEST_MAIN(NewGameDialogTest)
+#include "new_game_dialog_test.moc"

@@ -15,23 +15,23 @@ class QAction;
 
 namespace ravlo {
 
-class FormNewgame;
+class NewGameDialog;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     // The same window drawing its chance from `random`, which must outlive it: a run that a test can replay.
-    explicit Form1(RandomSource& random, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(RandomSource& random, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Engine& engine() { return engine_; }
     const BoardControls& controls() const { return view_.controls(); }
 
     // The new-game dialog, built on first use and kept for the whole run.
-    FormNewgame& new_game_dialog();
+    NewGameDialog& new_game_dialog();
 
-    // "新的一局": reset, then the new-game dialog modally; returns once it is hidden or closed.
+    // "新的一局": reset, then the new-game start (NewGameDialog::run()); returns once it is over.
     void new_game();
     // "重新開始": the same player's board again against a reshuffled computer (nothing before a deal).
     void restart();
@@ -44,14 +44,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Form1(RandomSource* random, QWidget* parent);
+    MainWindow(RandomSource* random, QWidget* parent);
     void build_board();
     void build_menus();
 
     QtBoardView view_;
     std::unique_ptr<RandomSource> own_random_;  // the clock, unless a source was given
     Engine engine_;
-    FormNewgame* new_game_dialog_ = nullptr;
+    NewGameDialog* new_game_dialog_ = nullptr;
 };
 
 }  // namespace ravlo

@@ -10,15 +10,15 @@ namespace ravlo {
 
 class Engine;
 
-class UserNum : public QDialog {
+class HandEntryDialog : public QDialog {
     Q_OBJECT
 public:
     // How a showing ended.
     enum class Outcome { started, back, closed };
 
     // `pc_starts` is asked at the start button, as the new-game dialog's choice stands then.
-    UserNum(Engine& engine, std::function<bool()> pc_starts, QWidget* parent = nullptr);
-    ~UserNum() override;
+    HandEntryDialog(Engine& engine, std::function<bool()> pc_starts, QWidget* parent = nullptr);
+    ~HandEntryDialog() override;
 
     // One modal showing: activation (an empty board), then the player's input,
     // until the start button (game started), the back button (the caller shows

@@ -1,4 +1,4 @@
-#include "setup/user_num.h"
+#include "ui/dialogs/hand_entry_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,8 +15,10 @@
 #include "ui/app_icon.h"
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialogs/dialog_keys.h"
+#include "ui/fixed_window.h"
 #include "ui/modal_loop.h"
+#include "ui/place.h"
 #include "ui/twips.h"
 
 namespace ravlo {
@@ -27,22 +29,19 @@ const QPoint kDesignPosition(px(5445), px(3270));
 
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips_rect(left, 2640, 975, 375));
+    auto* button = place(new QPushButton(caption, parent), name, twips_rect(left, 2640, 975, 375));
     button->setAutoDefault(false);
     return button;
 }
 
 }  // namespace
 
-struct UserNum::Private final : HandEntryView {
-    Private(UserNum* dialog, Engine& engine, std::function<bool()> pc_starts)
+struct HandEntryDialog::Private final : HandEntryView {
+    Private(HandEntryDialog* dialog, Engine& engine, std::function<bool()> pc_starts)
         : dialog(dialog), engine(engine), pc_starts(std::move(pc_starts))
     {
     }
 
-    std::string decide_caption(int cell) const override { return decide[cell]->text().toStdString(); }
     void set_decide_caption(int cell, const std::string& text) override
     {
         decide[cell]->setText(QString::fromStdString(text));
@@ -54,7 +53,7 @@ struct UserNum::Private final : HandEntryView {
     void start_game();
     void go_back();
 
-    UserNum* dialog;
+    HandEntryDialog* dialog;
     Engine& engine;
     std::function<bool()> pc_starts;
     std::array<CellButton*, kCells> decide{};
@@ -65,7 +64,7 @@ struct UserNum::Private final : HandEntryView {
     Outcome outcome = Outcome::closed;
 };
 
-void UserNum::Private::build()
+void HandEntryDialog::Private::build()
 {
     dialog->setObjectName(QStringLiteral("user_num"));
     dialog->setWindowTitle(QStringLiteral("亂數"));
@@ -79,20 +78,16 @@ void UserNum::Private::build()
     dialog->setBackgroundRole(QPalette::Button);
     dialog->setAutoFillBackground(true);
 
-    auto* label = new QLabel(QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"), dialog);
-    label->setObjectName(QStringLiteral("Label1"));
+    QLabel* label = add_text(dialog, "Label1", QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
+                             twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
     // The blanks lay the two halves out on two lines; a screen reader gets the words.
     label->setAccessibleName(label->text().simplified());
-    label->setGeometry(twips_rect(240, 120, 2235, 660));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
 
     for (int i = 0; i < kCells; ++i) {
-        auto* cell = new CellButton(dialog);
+        auto* cell = place(new CellButton(dialog), QStringLiteral("decide(%1)").arg(i),
+                           twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
         cell->set_pickable(true);
         cell->set_place(CellRole::entry, i);
-        cell->setObjectName(QStringLiteral("decide(%1)").arg(i));
-        cell->setGeometry(twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
         QObject::connect(cell, &CellButton::pressed_with, dialog, [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton) entry.place_number(i);
             else if (button == Qt::RightButton) entry.undo_last_number();
@@ -109,17 +104,15 @@ void UserNum::Private::build()
     QObject::connect(start, &QPushButton::clicked, dialog, [this] { start_game(); });
 }
 
-void UserNum::Private::start_game()
+void HandEntryDialog::Private::start_game()
 {
-    std::array<std::string, kCells> captions;
-    for (int i = 0; i < kCells; ++i) captions[i] = decide_caption(i);
-    place_hand_numbers(engine.game, captions);
+    place_hand_numbers(engine.game, entry.placed());
     outcome = Outcome::started;
     dialog->hide();
     start_hand_placed_game(engine, pc_starts && pc_starts());
 }
 
-void UserNum::Private::go_back()
+void HandEntryDialog::Private::go_back()
 {
     // The new-game dialog is shown again by the start that opened us, once our
     // loop has ended: one level of waiting per use, never a deeper stack.
@@ -128,15 +121,15 @@ void UserNum::Private::go_back()
     dialog->hide();
 }
 
-UserNum::UserNum(Engine& engine, std::function<bool()> pc_starts, QWidget* parent)
+HandEntryDialog::HandEntryDialog(Engine& engine, std::function<bool()> pc_starts, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(this, engine, std::move(pc_starts)))
 {
     d->build();
 }
 
-UserNum::~UserNum() = default;
+HandEntryDialog::~HandEntryDialog() = default;
 
-UserNum::Outcome UserNum::run()
+HandEntryDialog::Outcome HandEntryDialog::run()
 {
     d->outcome = Outcome::closed;
     d->entry.reset_hand_entry();
@@ -144,7 +137,7 @@ UserNum::Outcome UserNum::run()
     return d->outcome;
 }
 
-void UserNum::mousePressEvent(QMouseEvent* event)
+void HandEntryDialog::mousePressEvent(QMouseEvent* event)
 {
     // Presses that a label or a disabled button passed on are not the background's.
     const bool on_background = childAt(event->position().toPoint()) == nullptr;
@@ -152,12 +145,12 @@ void UserNum::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void UserNum::keyPressEvent(QKeyEvent* event)
+void HandEntryDialog::keyPressEvent(QKeyEvent* event)
 {
     window_key(this, event);
 }
 
-void UserNum::closeEvent(QCloseEvent* event)
+void HandEntryDialog::closeEvent(QCloseEvent* event)
 {
     // The next showing is that of a new window: at the design place, and with
     // the focus on the first control once it is shown.
