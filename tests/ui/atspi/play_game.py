@@ -7,7 +7,8 @@ would, and checks what the accessibility tree tells on the way:
 - pressing a player's cell by its accessible action calls the number: the list
   grows by that number, the cell turns checked and says so in its name, and
   the bus carries the state and name changes;
-- played to the end, the closing remark arrives as an alert, and once it is
+- played to the end, the closing remark arrives as an alert window that
+  announces itself on opening, and once it is
   answered the computer's cells read their numbers like the player's.
 """
 
@@ -214,6 +215,7 @@ def main():
           f" cell reads {called.get_name()!r}, scores {scores}")
 
     # On to the end of the game, checking after every call.
+    events.clear()
     alert = None
     for _ in range(25):
         alert = next((n for n in children(app) if n.get_role_name() == "alert" and "showing" in states(n)), None)
@@ -232,7 +234,10 @@ def main():
     check(alert is not None, "the game never ended")
     said = [t for n in walk(alert) for t in everything_said(n) if t]
     check(any(t.startswith("電腦放話 - ") for t in said), f"the alert says {said}")
-    print(f"closing remark read as an alert: {said}")
+    pump(0.3)
+    from_alert = sorted({t for t, source, _ in events if (source or "").startswith("電腦放話 - ")})
+    check(from_alert, f"the alert told the screen reader nothing; heard {sorted({(t, s) for t, s, _ in events})}")
+    print(f"closing remark read as an alert: {said}; it sent {from_alert}")
     ok = next((n for n in walk(alert) if n.get_role_name() == "push button"), None)
     check(ok is not None, "the alert has no button")
     press(ok)
