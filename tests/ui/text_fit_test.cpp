@@ -33,7 +33,7 @@ namespace {
 struct Fit {
     QString where;   // window/control
     QString text;
-    char across;     // 'w': width, 'h': height
+    char across;     // 'w': width, 'h': height (pixels); 'n': lines in view
     qreal needed;
     qreal room;
 };
@@ -139,7 +139,8 @@ private:
                 ++shown;
                 add(box, block.text(), 'h', line.bottom(), room);
             }
-            add(box, QStringLiteral("lines shown"), 'h', 2, shown);
+            // Both lines of the credit are in view.
+            add(box, QStringLiteral("lines shown"), 'n', box->document()->blockCount(), shown);
         }
     }
 
@@ -220,8 +221,9 @@ void TextFitTest::every_text_fits_its_control()
             tightest[key] = &fit;
     }
     for (const auto& [key, fit] : tightest) {
-        qInfo("scale %.2f %s: tightest %s \"%s\" needs %.1f of %.1f px", scale_asked(), qUtf8Printable(key),
-              qUtf8Printable(fit->where), qUtf8Printable(fit->text.left(12)), fit->needed, fit->room);
+        qInfo("scale %.2f %s: tightest %s \"%s\" needs %.1f of %.1f %s", scale_asked(), qUtf8Printable(key),
+              qUtf8Printable(fit->where), qUtf8Printable(fit->text.left(12)), fit->needed, fit->room,
+              fit->across == 'n' ? "lines" : "px");
     }
     int measured = 0;
     for (const Fit& fit : measure.fits()) {
