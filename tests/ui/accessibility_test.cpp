@@ -38,7 +38,7 @@ void press_action(QObject* object, const QString& action = QAccessibleActionInte
     QCoreApplication::processEvents();
 }
 
-struct Table {
+struct SeededTable {
     std::unique_ptr<monkey::SeededRandom> random;
     std::unique_ptr<MainWindow> form;
     const BoardControls& controls() const { return form->controls(); }
@@ -46,9 +46,9 @@ struct Table {
 };
 
 // A shown main window with a game started from the dialog; `setup` changes the dialog first.
-Table game_with(std::uint64_t seed, std::function<void(QWidget*)> setup = {})
+SeededTable game_with(std::uint64_t seed, std::function<void(QWidget*)> setup = {})
 {
-    Table game;
+    SeededTable game;
     game.random = std::make_unique<monkey::SeededRandom>(seed);
     game.form = std::make_unique<MainWindow>(*game.random);
     game.form->show();
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
 void AccessibilityTest::cells_say_number_place_and_state()
 {
-    Table game = game_with(7, you_start);
+    SeededTable game = game_with(7, you_start);
     const BoardControls& c = game.controls();
     for (int k = 0; k < kCells; ++k) {
         const QString place = cell_place_text(k);
@@ -124,7 +124,7 @@ void AccessibilityTest::cells_say_number_place_and_state()
 
 void AccessibilityTest::the_press_action_calls_like_a_mouse_press()
 {
-    Table game = game_with(11, you_start);
+    SeededTable game = game_with(11, you_start);
     const BoardControls& c = game.controls();
     CellButton* picked = c.player_cells[12];
     const QString number = picked->text();
@@ -174,7 +174,7 @@ void AccessibilityTest::the_press_action_meets_the_same_guard()
     form.new_game();
 
     // In a game: a crossed cell ignores it, the computer's cells and covers have none to give.
-    Table game = game_with(3, you_start);
+    SeededTable game = game_with(3, you_start);
     const BoardControls& c = game.controls();
     press_action(c.player_cells[0]);
     QCOMPARE(c.lists[0]->count(), 1);
@@ -235,7 +235,7 @@ void AccessibilityTest::hand_entry_cells_place_and_take_back_by_action()
 
 void AccessibilityTest::scores_lists_and_frames_say_what_they_show()
 {
-    Table game = game_with(5, [](QWidget* dialog) {
+    SeededTable game = game_with(5, [](QWidget* dialog) {
         named<QLineEdit>(dialog, "p_name")->setText(QStringLiteral("A&B 陳"));
         named<QLineEdit>(dialog, "pc_name")->clear();
     });
@@ -349,7 +349,7 @@ void AccessibilityTest::nothing_covered_leaks_in_whole_games()
     QFETCH(int, seed);
     QFETCH(bool, name_code);
     QFETCH(bool, player_starts);
-    Table game = game_with(static_cast<std::uint64_t>(seed), [&](QWidget* dialog) {
+    SeededTable game = game_with(static_cast<std::uint64_t>(seed), [&](QWidget* dialog) {
         if (player_starts) you_start(dialog);
         if (name_code) type_name(dialog, "p_name", QStringLiteral("VanTrel"));
     });

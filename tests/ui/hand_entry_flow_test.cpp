@@ -26,37 +26,6 @@ using namespace ravlo::testing;
 namespace {
 
 
-struct Table {
-    Table()
-    {
-        show_main_window(form);
-        if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
-    }
-    NewGameDialog* dialog() { return &form.new_game_dialog(); }
-    const GameState& state() { return form.engine().game.state; }
-    QAction* action(const char* name) { return named<QAction>(&form, name); }
-    std::vector<std::string> pc_calls() { return items(named<QListWidget>(&form, "pcList")); }
-    std::vector<std::string> player_calls() { return items(named<QListWidget>(&form, "playerList")); }
-    void open_panel()
-    {
-        if (named<QWidget>(dialog(), "showform")->property("tag").toString() != QLatin1String("H")) {
-            click(named<QWidget>(dialog(), "showform"));
-        }
-    }
-    void choose(const char* option)
-    {
-        open_panel();
-        click(named<QWidget>(dialog(), option));
-    }
-    // The player's first uncrossed cell, pressed on the board.
-    void call_next()
-    {
-        int k = 0;
-        while (k < kCells && state().crossed_at(k, Side::player)) ++k;
-        if (k < kCells) press(cell(&form, "Command1", k));
-    }
-    MainWindow form;
-};
 
 void place(QWidget* hand, const Arrangement& numbers)
 {

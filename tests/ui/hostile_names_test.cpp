@@ -40,22 +40,6 @@ QString long_name(int count)
 
 QString with_nul() { return QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"); }
 
-struct Table {
-    Table()
-    {
-        show_main_window(form);
-        if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
-    }
-    bool covers_visible()
-    {
-        for (int k = 0; k < kCells; ++k) {
-            if (!cell(&form, "sign", k)->isVisible()) return false;
-        }
-        return true;
-    }
-    QGroupBox* frame(const char* name) { return named<QGroupBox>(&form, name); }
-    MainWindow form;
-};
 
 // Types `text` into the box one character (one code point) per key, as a keyboard or an input method would.
 void type_characters(QLineEdit* box, const QString& text)

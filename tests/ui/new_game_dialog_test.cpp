@@ -21,31 +21,6 @@ using namespace ravlo::testing;
 
 namespace {
 
-struct Table {
-    Table()
-    {
-        show_main_window(form);
-        if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
-    }
-    QWidget* dialog() { return &form.new_game_dialog(); }
-    template <typename T>
-    T* control(const char* name) { return named<T>(dialog(), name); }
-    const GameState& state() { return form.engine().game.state; }
-    bool covers_visible()
-    {
-        for (int k = 0; k < kCells; ++k) {
-            if (!cell(&form, "sign", k)->isVisible()) return false;
-        }
-        return true;
-    }
-    void open_panel()
-    {
-        if (control<QPushButton>("showform")->property("tag").toString() != QLatin1String("H")) {
-            click(control<QWidget>("showform"));
-        }
-    }
-    MainWindow form;
-};
 
 QPoint left_arrow(QScrollBar* bar) { return QPoint(3, bar->height() / 2); }
 QPoint right_arrow(QScrollBar* bar) { return QPoint(bar->width() - 4, bar->height() / 2); }

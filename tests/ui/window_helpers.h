@@ -3,9 +3,12 @@
 // through the window, so that modality and focus apply as on a desktop.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -14,8 +17,8 @@
 #include <vector>
 
 #include "modal_driver.h"
-#include "ui/dialogs/new_game_dialog.h"
 #include "ui/cell_button.h"
+#include "ui/dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
 #include "ui/name_frame.h"
 #include "ui/start_up.h"
@@ -143,5 +146,51 @@ inline void type_name(QWidget* dialog, const char* box, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
 }
+
+// A shown main window as start-up leaves it, before any dialog: the table the
+// widget tests open their dialogs and play their games on.
+struct Table {
+    Table()
+    {
+        show_main_window(form);
+        if (!QTest::qWaitForWindowExposed(&form)) qFatal("main window not exposed");
+    }
+    NewGameDialog* dialog() { return &form.new_game_dialog(); }
+    template <typename T>
+    T* control(const char* name) { return named<T>(dialog(), name); }
+    const GameState& state() { return form.engine().game.state; }
+    QAction* action(const char* name) { return named<QAction>(&form, name); }
+    QGroupBox* frame(const char* name) { return named<QGroupBox>(&form, name); }
+    std::vector<std::string> pc_calls() { return items(named<QListWidget>(&form, "pcList")); }
+    std::vector<std::string> player_calls() { return items(named<QListWidget>(&form, "playerList")); }
+    bool covers_visible()
+    {
+        for (int k = 0; k < kCells; ++k) {
+            if (!cell(&form, "sign", k)->isVisible()) return false;
+        }
+        return true;
+    }
+    // Unfolds the new-game dialog's advanced panel unless it is open.
+    void open_panel()
+    {
+        if (control<QPushButton>("showform")->property("tag").toString() != QLatin1String("H")) {
+            click(control<QWidget>("showform"));
+        }
+    }
+    // Clicks an option of the advanced panel.
+    void choose(const char* option)
+    {
+        open_panel();
+        click(control<QWidget>(option));
+    }
+    // The player's first uncrossed cell, pressed on the board.
+    void call_next()
+    {
+        int k = 0;
+        while (k < kCells && state().crossed_at(k, Side::player)) ++k;
+        if (k < kCells) press(cell(&form, "Command1", k));
+    }
+    MainWindow form;
+};
 
 }  // namespace ravlo::testing
