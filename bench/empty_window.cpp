@@ -1,14 +1,15 @@
-// The yardstick for start-up: one empty QWidget, timed to its first paint.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yardstick for start-up: one empty QWidget, timed by the same preloaded
+// probe as the game.
 
+#include <QApplication>
 #include <QWidget>
-
-#include "first_paint_probe.h"
 
 int main(int argc, char** argv)
 {
-    FirstPaintProbe app(argc, argv);
+    QApplication app(argc, argv);
     QWidget window;
-    app.on_paint = [&window](QWidget* painted) { return painted == &window; };
+    window.setObjectName(QStringLiteral("EmptyWindow"));
     window.show();
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine costs on an in-memory window: one exchange, one whole game,
 // a shuffle of both boards and the computer's turn at turns 1, 2 and 5.
 // Tables are dealt ahead in batches so that dealing stays out of the timed loops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One exchange through the real windows: a mouse press on an open cell of the
 // player's board, sent through the Qt event system, until the whole main
 // window has been painted again (grab() forces the paint of every control).

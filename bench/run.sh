@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset and runs every benchmark: the engine, start-up and
 # memory (offscreen, and under Xvfb when it is installed) and one exchange on
 # screen; prints one markdown table with the machine it ran on.
 #
-# usage: bench/run.sh [--runs N] [--games N] [--no-build]
+# usage: bench/run.sh [--runs N] [--games N] [--no-build] [--from DIR]
 #   --runs N    starts of each program per platform (default 20)
 #   --games N   whole games played through the windows (default 100)
 #   --no-build  use build/bench as it is
-# Raw output is kept in build/bench/results/.
+#   --from DIR  use another optimised build with the benchmarks as it is
+#               (build/release after scripts/test.sh)
+# Raw output is kept in <build>/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=20
 games=100
 build=1
+tree=build/bench
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --games) games=$2; shift 2 ;;
     --no-build) build=0; shift ;;
-    *) sed -n '6,10p' "$0" >&2; exit 2 ;;
+    --from) tree=${2%/}; build=0; shift 2 ;;
+    *) sed -n '6,12p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -28,12 +33,18 @@ if [[ $build -eq 1 ]]; then
   cmake --preset bench >/dev/null
   cmake --build --preset bench -j "$(nproc)" >/dev/null
 fi
-bin=build/bench/bench
-out=build/bench/results
+bin=$tree/bench
+out=$tree/results
 mkdir -p "$out"
-for program in engine_bench startup_bench empty_window startup_probe exchange_bench; do
-  [[ -x $bin/$program ]] || { echo "missing $bin/$program: build the bench preset first" >&2; exit 1; }
+[[ -r $bin/programs.sh ]] || { echo "missing $bin/programs.sh: build the bench preset first" >&2; exit 1; }
+# ravlo, probe and empty_window: the game as users run it, the first-paint probe, the yardstick.
+ravlo='' probe='' empty_window=''
+. "$bin/programs.sh"
+for program in "$bin/engine_bench" "$bin/startup_bench" "$bin/exchange_bench" "$ravlo" "$empty_window" "$probe"; do
+  [[ -e $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
 done
+# The game is timed from spawn until its main window and the new-game dialog have both been painted.
+startup_programs=(--probe "$probe" "$empty_window:EmptyWindow" "$ravlo:Form1,FormNewgame")
 
 # Qt wants a private runtime directory; keep its warning out of the timings.
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -51,7 +62,7 @@ echo "engine ..." >&2
 
 echo "start-up offscreen ..." >&2
 QT_QPA_PLATFORM=offscreen "$bin/startup_bench" --runs "$runs" --label offscreen \
-  "$bin/empty_window" "$bin/startup_probe" >"$out/startup.txt" 2>"$out/startup.log"
+  "${startup_programs[@]}" >"$out/startup.txt" 2>"$out/startup.log"
 
 if command -v Xvfb >/dev/null; then
   # One server for the whole run; -noreset spares every start a server reset.
@@ -63,7 +74,7 @@ if command -v Xvfb >/dev/null; then
   if [[ -e /tmp/.X11-unix/X$display ]]; then
     echo "start-up Xvfb :$display ..." >&2
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/startup_bench" --runs "$runs" --label xvfb \
-      "$bin/empty_window" "$bin/startup_probe" >>"$out/startup.txt" 2>>"$out/startup.log"
+      "${startup_programs[@]}" >>"$out/startup.txt" 2>>"$out/startup.log"
   else
     echo "Xvfb :$display did not start (see $out/xvfb.log); start-up under X left out" >&2
   fi
@@ -105,7 +116,7 @@ startup_rows() {  # label title
       "$(startup_field "$label" $prog 5)" "$(startup_field "$label" $prog 6)" "$(startup_field "$label" $prog 7)"
   done
   awk -v l="$label" -v title="$title" '$2 == l && $3 == "ratio" {
-    printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.6 | %s |\n", title, $4, ($4 <= 1.6 ? "yes" : "**no**") }
+    printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.5 | %s |\n", title, $4, ($4 <= 1.5 ? "yes" : "**no**") }
     $2 == l && $3 == "paired_ratio" {
     printf "| start-up %s: median of the per-run ratios (each run starts both) | %s | | |\n", title, $4 }
     $2 == l && $3 == "cpu_ratio" {
@@ -113,14 +124,16 @@ startup_rows() {  # label title
 }
 rss_mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
-qt_version=$(qtpaths6 --qt-version 2>/dev/null || echo unknown)
+qt_version=$(qtpaths6 --qt-version 2>/dev/null || pkg-config --modversion Qt6Core 2>/dev/null || echo unknown)
+system=$(. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-}")
 model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 cat <<EOF
 
-Machine: $(nproc) cores, ${model:-unknown CPU}, Qt $qt_version, $(date -u +%Y-%m-%d). Start-up: $runs starts of each program per platform, interleaved; exchange: $games games.
+Machine: $(nproc) cores, ${model:-unknown CPU}, ${system:-unknown system}, Qt $qt_version, $(date -u +%Y-%m-%d). Start-up: $runs starts of each program per platform, interleaved; exchange: $games games.
 
 | measure | median (min–max) | target | met |
 |---|---|---|---|
+| Qt the programs ran with | $qt_version | | |
 EOF
 engine_row BM_Exchange "**engine: one exchange** (pick, reply, both judgings)" "< 1 µs" ns lt 1000
 engine_row BM_Game "engine: one game, deal to taunt" "" us
@@ -136,7 +149,7 @@ for prog in empty ravlo; do
     "$(rss_mib "$(startup_field offscreen $prog 11)")"
 done
 awk '$2 == "offscreen" && $3 == "rss_diff_kb" {
-  printf "| **peak RSS: ravlo − empty** | **%+.1f MiB** | ≤ +12 MiB | %s |\n", $4 / 1024, ($4 <= 12 * 1024 ? "yes" : "**no**") }' "$out/startup.txt"
+  printf "| **peak RSS: ravlo − empty** | **%+.1f MiB** | ≤ +10 MiB | %s |\n", $4 / 1024, ($4 <= 10 * 1024 ? "yes" : "**no**") }' "$out/startup.txt"
 awk '$1 == "exchange" {
   for (i = 2; i < NF; i += 2) v[$i] = $(i + 1)
   met = (v["mean_us"] <= 1000 && v["p99_us"] <= 3000) ? "yes" : "**no**"

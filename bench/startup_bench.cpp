@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spawn-to-first-paint of two programs, started in turn in the same run.
-// Each program prints "first_paint_ns <n> maxrss_kb <n>" (CLOCK_MONOTONIC) on
-// its first paint and exits; the time is taken here just before fork.
+// Each is started with the first-paint probe preloaded (LD_PRELOAD), told which
+// windows to await; the probe prints "first_paint_ns <n> maxrss_kb <n>"
+// (CLOCK_MONOTONIC) once they are all painted and ends the program. The time is
+// taken here just before fork.
 //
-// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] EMPTY RAVLO
+// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] --probe LIB EMPTY:WINDOWS RAVLO:WINDOWS
+//   WINDOWS: the objectNames of the windows to await, comma-separated.
 // Prints, for each program, a line
 //   startup <label> <empty|ravlo> ms <median> <min> <max> rss_kb <median> <min> <max> cpu_ms <median> <min> <max>
 // and then "startup <label> ratio <ravlo/empty median>", "startup <label> paired_ratio <..>"
@@ -49,8 +53,13 @@ double cpu_ms(const rusage& usage)
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-// Starts the program, waits for its report and its end. Nothing on failure.
-std::optional<Sample> run_once(const char* program)
+struct Program {
+    std::string path;
+    std::string windows;
+};
+
+// Starts the program under the probe, waits for its report and its end. Nothing on failure.
+std::optional<Sample> run_once(const Program& program, const std::string& probe)
 {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
@@ -61,7 +70,9 @@ std::optional<Sample> run_once(const char* program)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(program, program, static_cast<char*>(nullptr));
+        setenv("LD_PRELOAD", probe.c_str(), 1);
+        setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
+        execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -89,7 +100,8 @@ std::optional<Sample> run_once(const char* program)
     const std::size_t at = text.find("first_paint_ns");
     if (timed_out || at == std::string::npos ||
         std::sscanf(text.c_str() + at, "first_paint_ns %lld maxrss_kb %ld", &painted, &rss) != 2) {
-        std::fprintf(stderr, "startup_bench: %s gave no first paint%s\n", program, timed_out ? " (timed out)" : "");
+        std::fprintf(stderr, "startup_bench: %s gave no first paint%s\n", program.path.c_str(),
+                     timed_out ? " (timed out)" : "");
         return std::nullopt;
     }
     return Sample{static_cast<double>(painted - spawned) / 1e6, rss, cpu_ms(usage)};
@@ -132,7 +144,8 @@ Summary summarise(const std::vector<Sample>& samples)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] EMPTY RAVLO\n");
+    std::fprintf(stderr,
+                 "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] --probe LIB EMPTY:WINDOWS RAVLO:WINDOWS\n");
     return 2;
 }
 
@@ -143,35 +156,41 @@ int main(int argc, char** argv)
     int runs = 20;
     int warmup = 2;
     std::string label = "default";
-    std::vector<const char*> programs;
+    std::string probe;
+    std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--runs" || arg == "--warmup" || arg == "--label") && i + 1 < argc) {
+        if ((arg == "--runs" || arg == "--warmup" || arg == "--label" || arg == "--probe") && i + 1 < argc) {
             const char* value = argv[++i];
             if (arg == "--runs") runs = std::atoi(value);
             else if (arg == "--warmup") warmup = std::atoi(value);
+            else if (arg == "--probe") probe = value;
             else label = value;
         } else if (arg.rfind("--", 0) == 0) {
             return usage();
         } else {
-            programs.push_back(argv[i]);
+            const std::size_t colon = arg.rfind(':');
+            if (colon == std::string::npos || colon == 0 || colon + 1 == arg.size()) return usage();
+            programs.push_back({arg.substr(0, colon), arg.substr(colon + 1)});
         }
     }
-    if (programs.size() != 2 || runs < 1 || warmup < 0) return usage();
+    // The dynamic loader takes a bare name for a library to search for, not a file here.
+    if (probe.find('/') == std::string::npos) probe = "./" + probe;
+    if (programs.size() != 2 || runs < 1 || warmup < 0 || probe == "./") return usage();
 
     const char* names[2] = {"empty", "ravlo"};
     std::vector<Sample> samples[2];
     // Warm-up starts fill the font and file caches; they are not counted.
     for (int i = 0; i < warmup; ++i) {
-        for (const char* program : programs) {
-            if (!run_once(program)) return 1;
+        for (const Program& program : programs) {
+            if (!run_once(program, probe)) return 1;
         }
     }
     // Interleaved, and the order flips every run, so drift hits both alike.
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < 2; ++k) {
             const int which = (i % 2 == 0) ? k : 1 - k;
-            const std::optional<Sample> sample = run_once(programs[which]);
+            const std::optional<Sample> sample = run_once(programs[which], probe);
             if (!sample) return 1;
             samples[which].push_back(*sample);
         }

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that are missing, and only those.
-# Usage: scripts/ensure-deps.sh game|test
+# Usage: scripts/ensure-deps.sh game|test|package
 set -euo pipefail
 
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins fonts-arphic-uming)
-test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind
+test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind desktop-file-utils
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+# Debian's package tools; scripts/package.sh adds the Build-Depends of debian/control.
+package_packages=(dpkg-dev)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 game|test" >&2; exit 2 ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: $0 game|test|package" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -21,8 +25,9 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo keeps none of our environment, so the setting goes on its command line.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[[ $(id -u) -eq 0 ]] || as_root=(sudo "${as_root[@]}")
+"${as_root[@]}" apt-get update -qq
+# No progress meter: it floods a log that is not a terminal.
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}"

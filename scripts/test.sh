@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything (benchmarks included) and runs every test,
 # then the engine tests under valgrind and the whole suite again under the sanitizers.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: turns the icon's PNGs into C++ arrays of premultiplied ARGB32
 // pixels, so the game shows its icon without loading an image decoder (and
 // scanning the image plug-ins) at start-up.

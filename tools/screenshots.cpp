@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window and the new-game dialog in their typical states to PNG
 // files, offscreen: before a game, mid-game, after a game, the dialog folded and
 // unfolded, and one of the computer's remarks; then the hand-entry dialog half

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the engine shows on the main window, and nothing more. The view only
 // receives writes: the engine keeps the game (core/game_state.h) and never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game table: the state, the window it is shown on and the source of chance.
 // The computer's turn lives in a layer above this one; its owner hooks it in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game as the engine keeps it: the six pieces of state that live for the
 // whole run, and what the main window shows of the game (both boards' numbers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve lines of a board: columns 1-5, rows 6-10, the main diagonal 11
 // and the anti-diagonal 12.

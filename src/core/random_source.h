@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every chance in the game is drawn through this interface, so that tests can
 // script each draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/pc_strategy.h"
 
 #include "core/crossing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the computer chooses its calls: a random first turn, then the lines of
 // its own board that are already partly crossed, by the number of turns it has had.

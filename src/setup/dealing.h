@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting numbers on the boards and rearranging them. Only numbers move:
 // colours, bold, covers and crossed flags stay with their cell positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-entry board: left presses place 1, 2, ... 25 in turn, right presses
 // take back the number placed last. The arrangement is kept here; the dialog's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting a game on a hand-placed board, and the magic test that silences the computer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/new_game_start.h"
 
 #include "setup/dealing.h"

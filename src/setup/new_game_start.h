@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of the new-game dialog's start that touch the game, in the order
 // the dialog runs them: clear lists, set the target, deal (or hand entry), names.

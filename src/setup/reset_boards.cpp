@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/reset_boards.h"
 
 #include "setup/dealing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon's pictures as pixels compiled into the program (generated at build
 // time from assets/icons), smallest first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader learns about a board cell. A cell is a button named by
 // its number, checked once that number is called, with its board, row and

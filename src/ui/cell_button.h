@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board cell: a flat button that paints its own background colour, so the
 // colour shows under every widget style, and that reports a mouse press with

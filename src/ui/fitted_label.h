@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line label whose text was laid out for a face with narrower blanks
 // than the Ming face: blanks are a quarter of a Chinese character wide, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame the game's windows share: a title and a close box, no minimise or
 // maximise box, a size that never changes; and for the small information

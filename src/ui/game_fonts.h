@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's fonts, resolved once: everything is set in the Ming face that the
 // Traditional-Chinese texts were laid out for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's style: the platform's own, except that the pictures Qt
 // asks for while it builds widgets (the menu bar's overflow arrow) are loaded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: both boards, the covers over the computer's board, the
 // scores, the lists of called numbers, and the menus "遊戲(G)" and "說明(H)".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Showing a window modally in an event loop of its own, the way the game's
 // dialogs wait for each other: the call returns once the window is hidden,

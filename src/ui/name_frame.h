@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame captioned with a player's name. The name is the frame's title
 // exactly as given (any text, any length); the frame shows it as plain text,

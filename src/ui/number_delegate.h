@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the called numbers of the two lists from a layout kept per number,
 // instead of laying the text out again at every paint.

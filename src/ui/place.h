@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing a control on its window: the game's name for it (its objectName, by
 // which tests and tools find it), its place in twips and its tooltip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ending the program: at once, from any depth of open windows, with no further
 // handler running. Tests put a recorder in its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A score label: its caption is the score alone, but a screen reader hears
 // whose score it is ("你的分數 2"), reads the number as the label's value, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/start_up.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/game_fonts.h"
 #include "ui/game_style.h"
+#include "ui/version.h"
 
 namespace ravlo {
 
@@ -15,7 +17,7 @@ void prepare_application(QApplication& app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ravlo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Ravlo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ravlo.Ravlo"));
     QApplication::setStyle(new GameStyle);
     app.setWindowIcon(app_icon());

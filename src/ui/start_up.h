@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up: what runs before the first window opens, and the opening of a run.
 // main() runs it once; tests, tools and the monkey run the same steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window is laid out in twips; the screen gets 15 twips to the pixel.
 

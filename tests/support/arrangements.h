@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-placed boards the tests share: the number on each cell, in reading order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting a table up and checking the whole of a board or of the game state,
 // shared by the engine tests.

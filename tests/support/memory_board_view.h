@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window that exists only in memory, for the engine tests and the benchmarks,
 // and a source of chance that replays given draws. The view keeps what it was

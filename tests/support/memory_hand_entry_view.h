@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the hand-entry dialog, in memory: 25 cells and the start button.
 

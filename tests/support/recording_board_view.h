@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An in-memory window that also writes down every change the engine makes to
 // it, in order, so that tests can check the order of effects of a call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six closing remarks word for word, written out independently of the engine's own table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a screen reader finds it, read through Qt's accessibility
 // interfaces with no bus: what each cell says, what its press action does,
 // and that no covered number ever gets out, after every call of whole games.

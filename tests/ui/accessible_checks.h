@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an assistive technology can learn from the main window, read through
 // Qt's accessibility interfaces (no bus needed), and the rule that a covered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand ways back: "上一步" from the hand-entry dialog to the new-game
 // dialog and on to hand entry again, a thousand times, then a start from the
 // innermost hand entry. Nothing may crash or pile up: the stack and the event
@@ -5,6 +6,7 @@
 // start set up (once), and the program plays on.
 
 #include <QAction>
+#include <QEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/number_text.h"
 #include "modal_driver.h"
@@ -39,10 +42,27 @@ struct Depth {
     int loops = 0;             // event loops running, one inside the other
 };
 
-Depth depth_here()
+Depth depth_here() { return {stack_position(), QThread::currentThread()->loopLevel()}; }
+
+// Notes where on the stack the game itself shows a window: the show event is
+// sent from inside the game's own call to show it, whatever drives the test.
+class ShowDepths : public QObject {
+public:
+    std::vector<std::uintptr_t> stack;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) stack.push_back(stack_position());
+        return false;
+    }
+};
+
+std::size_t spread(const std::vector<std::uintptr_t>& stack)
 {
-    volatile char marker = 0;
-    return {reinterpret_cast<std::uintptr_t>(&marker), QThread::currentThread()->loopLevel()};
+    if (stack.empty()) return 0;
+    const auto [low, high] = std::minmax_element(stack.begin(), stack.end());
+    return std::size_t(*high - *low);
 }
 
 }  // namespace
@@ -64,6 +84,7 @@ void DeepNestingTest::a_thousand_trips_back_then_a_hand_placed_start()
     struct Trips {
         int done = 0;
         std::vector<Depth> at_entry;    // where each hand entry was handled
+        ShowDepths game_shows;          // where the game showed hand entry
         int blank_reshowings = 0;       // new-game showings that found a blank, blocked board
         std::function<void()> next;
     };
@@ -76,6 +97,7 @@ void DeepNestingTest::a_thousand_trips_back_then_a_hand_placed_start()
     trips->next = [trips, &form, &state] {
         when_modal("user_num", [trips, &form, &state](QWidget* hand) {
             trips->at_entry.push_back(depth_here());
+            if (trips->at_entry.size() == 1) hand->installEventFilter(&trips->game_shows);
             if (trips->done == kTrips) {
                 for (int i = 0; i < kCells; ++i) press(named<QWidget>(hand, QStringLiteral("decide(%1)").arg(kCells - 1 - i)));
                 click(named<QWidget>(hand, "start"));
@@ -110,10 +132,17 @@ void DeepNestingTest::a_thousand_trips_back_then_a_hand_placed_start()
                                                  [](const Depth& a, const Depth& b) { return a.stack < b.stack; });
     const auto deepest_loop = std::max_element(trips->at_entry.begin(), trips->at_entry.end(),
                                                [](const Depth& a, const Depth& b) { return a.loops < b.loops; });
+    // And the game itself, apart from the test's driver: where it showed hand
+    // entry again on every trip.
+    const std::vector<std::uintptr_t>& shows = trips->game_shows.stack;
     qInfo("%d trips back: hand entry handled at most %d event loops deep, the stack %zu bytes apart at most",
           kTrips, deepest_loop->loops, std::size_t(high->stack - low->stack));
+    qInfo("the game showed hand entry again %zu times, its stack %zu bytes apart at most", shows.size(),
+          spread(shows));
     QCOMPARE(deepest_loop->loops, trips->at_entry.front().loops);
     QVERIFY2(high->stack - low->stack < 64 * 1024, qPrintable(QString::number(high->stack - low->stack)));
+    QCOMPARE(int(shows.size()), kTrips);
+    QVERIFY2(spread(shows) < 64 * 1024, qPrintable(QString::number(spread(shows))));
 
     // The game is the innermost start's, set up once: the hand-placed board,
     // a dealt computer's board, one opening call, the last names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop entry that menus and launchers search: its keywords describe this
 // game and nothing else, in English and in Traditional Chinese, and the entry
 // passes the desktop-file validator wherever that is installed.

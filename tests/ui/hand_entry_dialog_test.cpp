@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-entry dialog on an in-memory main window: placing, undoing, the
 // three ways out, and the hand-placed start with its magic test.
 

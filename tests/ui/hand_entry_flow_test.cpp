@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand entry inside the whole program: "上一步" nesting three deep, the magic
 // board through later games, the close box of the entry, and the help and
 // about windows in front of a game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and about windows: fixed frames, exact texts and places, and
 // controls that do nothing when used.
 

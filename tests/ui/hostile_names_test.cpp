@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names no one would type, and some that someone will: empty, one character,
 // 64 Ki and 1 Mi characters, emoji and other characters beyond 16 bits,
 // right-to-left text, combining marks, control characters and an embedded NUL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its real controls: start-up, picks with any
 // mouse button, a whole game to the computer's remark, restart, the menus and
 // their shortcuts under a modal dialog, and ending the program.

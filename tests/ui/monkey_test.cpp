@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: seeded random inputs of every kind the program takes, on the real
 // windows, with the game's rules checked after every one of them; a failure
 // prints its seed and a shrunk list of inputs that still breaks the rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game dialog driven through its controls: starting by button and by
 // Enter, the name code, the target row, the advanced panel, the option groups,
 // the close box, and the way back from hand entry, a thousand times over.
@@ -385,8 +386,7 @@ void NewGameDialogTest::back_from_hand_entry_a_thousand_times()
     trips->queue_next = [trips, &table] {
         when_modal("user_num", [trips, &table](QWidget* hand) {
             when_modal("FormNewgame", [trips, &table](QWidget* dialog) {
-                volatile char marker = 0;
-                trips->depths.push_back(reinterpret_cast<std::uintptr_t>(&marker));
+                trips->depths.push_back(stack_position());
                 // Each showing is a fresh activation: blank, blocked board.
                 if (count_crossed(table.state(), Side::player) != kCells) trips->depths.push_back(0);
                 if (--trips->remaining > 0) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program for real: the test runs itself as a child that plays up to
 // a point and then asks to end; the child must stop at once, with no waiting
 // handler running on after the request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text inside its control, at whatever scale the screen runs
 // (QT_SCALE_FACTOR; CTest runs this at 1, 1.25, 1.5 and 2): the labels, the
 // buttons and option buttons, the frames' titles, the name boxes, the cells,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the game's controls by name and pressing them the way a user does:
 // through the window, so that modality and focus apply as on a desktop.
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,17 @@
 #include "ui/start_up.h"
 
 namespace ravlo::testing {
+
+// Where on the thread's stack the caller runs: the address of a frame. Not the
+// address of a local variable: under AddressSanitizer with use-after-return
+// detection, locals whose address is taken live on a "fake stack" on the heap,
+// one slot after another, so their addresses drift by a slot per call however
+// flat the real stack is. Newer sanitizer runtimes (g++ 14 on Debian 13) turn
+// that detection on by default; the asan preset turns it on everywhere.
+[[gnu::noinline]] inline std::uintptr_t stack_position()
+{
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
 
 template <typename T>
 T* named(QObject* parent, const QString& name)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game under a virtual X server and checks that it stays up
 # (main window and new-game dialog waiting for the player). Skips (77) when
 # there is no xvfb-run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window: name and version, a credit box, two notes, and a hint at the
 // two hidden modes with a small magic square beside it.

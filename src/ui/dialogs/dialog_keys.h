@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of the game's windows. No key closes a window: a dialog ends only
 // through its own buttons or its close box. Enter presses the focused push

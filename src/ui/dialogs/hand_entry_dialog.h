@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-entry dialog "亂數": the player lays out 1..25 by hand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-game dialog "新遊戲": names, and in a folded-away panel who calls
 // first, random or hand-placed numbers and the number of lines that win.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game start, from the first showing of the dialog to a game on the board.
 //
 // One loop, top to bottom: show the dialog until it is started; deal at random,

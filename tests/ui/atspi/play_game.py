@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one game of the running ravlo through AT-SPI alone, as a screen reader
 would, and checks what the accessibility tree tells on the way:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game over a real AT-SPI bus, the way a screen reader would:
 # a virtual X server, a private session bus, the accessibility bus on it, and
 # the game with Qt's accessibility switched on. Skips (77) and says why when a

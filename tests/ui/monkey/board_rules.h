@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules that the main window and the open windows must satisfy at any
 // moment, whatever came before: each returns the first one broken, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shrinking a failing input sequence: delta debugging (ddmin). Pieces of the
 // sequence are left out as long as what is left still fails, first in halves,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window and the game state hold at one moment, read the way a
 // user (and the game itself) reads them: from the controls.

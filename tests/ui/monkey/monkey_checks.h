@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules that must hold after every input, whatever the input was, and what
 // each input may change. check() runs at the start of every monkey step, that

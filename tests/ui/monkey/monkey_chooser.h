@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monkey's choice of the next input: among the inputs a user could give
 // right now to the window in front, weighted so that games get played to the

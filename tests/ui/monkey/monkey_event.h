@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One input of the monkey, recorded as data so that a run can be replayed with
 // inputs left out. An input names the window it goes to and, for the mouse, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One monkey run on a fresh set of windows: Main, then inputs one per step,
 // each step fired by a timer inside whatever window's loop is current (the

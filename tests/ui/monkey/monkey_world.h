@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh set of the game's windows for one monkey run, with its chance drawn
 // from a seed and the program's end replaced by a counter, and the delivery of

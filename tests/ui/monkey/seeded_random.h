@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's chance drawn from a seed instead of the clock, so that the same
 // inputs give the same game again.
