@@ -3,6 +3,8 @@
 // files, offscreen: before a game, mid-game, after a game, the dialog folded and
 // unfolded, and one of the computer's remarks; then the hand-entry dialog half
 // full, the help window and the about window.
+//   ravlo_screenshots [out-dir]              one pixel per pixel, into docs/screenshots
+//   ravlo_screenshots --scale 2 [out-dir]    a scaled screen, into docs/screenshots/2x
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "core/crossing.h"
 #include "ui/dialogs/new_game_dialog.h"
@@ -90,9 +94,19 @@ void save_other_windows(ravlo::MainWindow& form1)
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QByteArray scale;
+    std::vector<char*> args(argv, argv + argc);
+    if (args.size() > 2 && std::strcmp(args[1], "--scale") == 0) {
+        scale = args[2];
+        args.erase(args.begin() + 1, args.begin() + 3);
+        // Read by Qt when the application starts.
+        qputenv("QT_SCALE_FACTOR", scale);
+    }
+    int arg_count = static_cast<int>(args.size());
+    QApplication app(arg_count, args.data());
     ravlo::prepare_application(app);
-    out_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RAVLO_SCREENSHOT_DIR);
+    out_dir = arg_count > 1 ? QString::fromLocal8Bit(args[1]) : QStringLiteral(RAVLO_SCREENSHOT_DIR);
+    if (arg_count <= 1 && !scale.isEmpty()) out_dir += QStringLiteral("/%1x").arg(QString::fromLatin1(scale));
     QDir().mkpath(out_dir);
 
     ravlo::MainWindow form1;

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cell_button.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/cell_accessible.h"
+#include "ui/cell_colours.h"
 
 namespace ravlo {
 
 CellButton::CellButton(QWidget* parent) : QPushButton(parent), colour_(0, 255, 0)
 {
+    install_cell_accessibility();
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     // Every pixel is ours: Qt need not clear the background first.
@@ -18,8 +24,66 @@ CellButton::CellButton(QWidget* parent) : QPushButton(parent), colour_(0, 255, 0
 void CellButton::set_colour(const QColor& colour)
 {
     if (colour == colour_) return;
+    const bool was_crossed = is_crossed();
     colour_ = colour;
     update();
+    if (is_crossed() != was_crossed) announce(true);
+}
+
+bool CellButton::is_crossed() const { return colour_ == cell_qcolor(CellColour::red); }
+
+void CellButton::set_place(CellRole role, int index)
+{
+    role_ = role;
+    index_ = index;
+}
+
+void CellButton::set_cover(CellButton* cover)
+{
+    partner_ = cover;
+    if (cover) cover->partner_ = this;
+}
+
+bool CellButton::is_covered() const
+{
+    // Not yet shown counts as shown: only a cover hidden on purpose lets the number out.
+    return role_ == CellRole::computer && (!partner_ || !partner_->isHidden());
+}
+
+void CellButton::press_from_assistive(Qt::MouseButton button)
+{
+    // Not inside the assistive technology's request: a press can open a modal
+    // box, and the request would wait for it to close.
+    QMetaObject::invokeMethod(
+        this, [this, button] { if (pickable_ && !behind_modal()) Q_EMIT pressed_with(button); },
+        Qt::QueuedConnection);
+}
+
+bool CellButton::behind_modal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != window();
+}
+
+void CellButton::setVisible(bool visible)
+{
+    const bool was_hidden = isHidden();
+    QPushButton::setVisible(visible);
+    if (role_ == CellRole::cover && partner_ && isHidden() != was_hidden) partner_->announce(false);
+}
+
+void CellButton::announce(bool state) const
+{
+    if (!QAccessible::isActive()) return;
+    auto* self = const_cast<CellButton*>(this);
+    if (state) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent state_event(self, changed);
+        QAccessible::updateAccessibility(&state_event);
+    }
+    QAccessibleEvent name_event(self, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name_event);
 }
 
 void CellButton::set_bold(bool bold)

@@ -11,24 +11,36 @@ qreal blank_width(const QFontMetricsF& metrics) { return metrics.horizontalAdvan
 
 }  // namespace
 
-FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    // The blanks only place the words on screen; a screen reader gets the words.
+    setAccessibleName(text.simplified());
+}
 
-qreal FittedLabel::squeeze() const
+qreal FittedLabel::natural_width() const
 {
     const QFontMetricsF metrics(font());
     qreal natural = 0;
-    int glyphs = 0;
-    for (QChar c : text()) {
-        if (c == QLatin1Char(' ')) {
-            natural += blank_width(metrics);
-        } else {
-            natural += metrics.horizontalAdvance(c);
-            ++glyphs;
-        }
-    }
-    const int room = fit_width_ >= 0 ? fit_width_ : width();
+    for (QChar c : text()) natural += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c);
+    return natural;
+}
+
+qreal FittedLabel::squeeze() const
+{
+    const qreal natural = natural_width();
+    const auto glyphs = text().size() - text().count(QLatin1Char(' '));
+    const int room = fit_width();
     if (natural <= room || glyphs == 0) return 0;
-    return (room - natural) / glyphs;
+    return (room - natural) / static_cast<qreal>(glyphs);
+}
+
+qreal FittedLabel::painted_width() const
+{
+    const QFontMetricsF metrics(font());
+    const qreal extra = squeeze();
+    qreal x = 0;
+    for (QChar c : text()) x += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c) + extra;
+    return x;
 }
 
 void FittedLabel::paintEvent(QPaintEvent*)

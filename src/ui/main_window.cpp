@@ -21,6 +21,7 @@
 #include "ui/number_delegate.h"
 #include "ui/place.h"
 #include "ui/program_end.h"
+#include "ui/score_label.h"
 #include "ui/twips.h"
 
 namespace ravlo {
@@ -37,9 +38,10 @@ QRect cell_rect(int left, int cell)
     return twips_rect(left + 360 * (cell % 5), 600 + 360 * (cell / 5), 375, 375);
 }
 
-QLabel* make_yellow_label(QWidget* parent, const char* name, const QString& text, const QRect& where)
+template <typename Label = QLabel, typename... Words>
+Label* make_yellow_label(QWidget* parent, const char* name, const QRect& where, const Words&... words)
 {
-    auto* label = place(new QLabel(text, parent), name, where);
+    auto* label = place(new Label(words..., parent), name, where);
     label->setFont(label_font());
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -56,6 +58,8 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
 {
     auto* list = place(new QListWidget(parent), name, where, tip);
     list->setFont(list_font());
+    // Named by whose calls it holds; its description reads them all (see the board view).
+    list->setAccessibleName(tip);
     list->setUniformItemSizes(true);
     list->setSortingEnabled(false);
     // A click selects a number, as in any list box, and that is all it does: no
@@ -68,9 +72,11 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& tip, co
     return list;
 }
 
-CellButton* make_cell(QWidget* parent, const char* array, int index, int left, const QString& tip)
+CellButton* make_cell(QWidget* parent, const char* array, CellRole role, int index, int left, const QString& tip)
 {
-    return place(new CellButton(parent), indexed_name(array, index), cell_rect(left, index), tip);
+    auto* cell = place(new CellButton(parent), indexed_name(array, index), cell_rect(left, index), tip);
+    cell->set_place(role, index);
+    return cell;
 }
 
 }  // namespace
@@ -108,20 +114,21 @@ void MainWindow::build_board()
     BoardControls controls;
     controls.window = this;
     // Created back to front: a later sibling lies in front of an earlier one.
-    controls.scores[0] = make_yellow_label(client, "getline(0)", QStringLiteral("0"), twips_rect(2520, 2520, 375, 255));
-    controls.scores[0]->setToolTip(QStringLiteral("你的分數"));
-    controls.scores[1] = make_yellow_label(client, "getline(1)", QStringLiteral("0"), twips_rect(3000, 2520, 375, 255));
-    controls.scores[1]->setToolTip(QStringLiteral("電腦的分數"));
-    make_yellow_label(client, "Label1", QStringLiteral(":"), twips_rect(2880, 2520, 135, 255));
+    controls.scores[0] = make_yellow_label<ScoreLabel>(client, "getline(0)", twips_rect(2520, 2520, 375, 255),
+                                                       QStringLiteral("你的分數"), QStringLiteral("0"));
+    controls.scores[1] = make_yellow_label<ScoreLabel>(client, "getline(1)", twips_rect(3000, 2520, 375, 255),
+                                                       QStringLiteral("電腦的分數"), QStringLiteral("0"));
+    make_yellow_label(client, "Label1", twips_rect(2880, 2520, 135, 255), QStringLiteral(":"));
 
     controls.frames[0] = place(new NameFrame(QStringLiteral("player"), client), "Frame1",
                                twips_rect(120, 120, 2295, 2655), QStringLiteral("你的狀態"));
 
     const QString player_tip = QStringLiteral("你的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
-        CellButton* cell = make_cell(client, "Command1", k, 360, player_tip);
+        CellButton* cell = make_cell(client, "Command1", CellRole::player, k, 360, player_tip);
         cell->set_bold(true);
         cell->set_pickable(true);
+        cell->set_pick_probe([this, k] { return engine_.game.state.crossed_at(k, Side::player) == 0; });
         connect(cell, &CellButton::pressed_with, this, [this, k] { player_pick(engine_.game, k); });
         controls.player_cells[k] = cell;
     }
@@ -130,10 +137,13 @@ void MainWindow::build_board()
                                twips_rect(3480, 120, 2295, 2655), QStringLiteral("電腦的狀態"));
 
     const QString pc_tip = QStringLiteral("電腦的格子:綠色是未消去的 , 紅色是已消去");
-    for (int k = 0; k < kCells; ++k) controls.pc_cells[k] = make_cell(client, "pccom", k, 3720, pc_tip);
     for (int k = 0; k < kCells; ++k) {
-        controls.covers[k] = make_cell(client, "sign", k, 3720, pc_tip);
+        controls.pc_cells[k] = make_cell(client, "pccom", CellRole::computer, k, 3720, pc_tip);
+    }
+    for (int k = 0; k < kCells; ++k) {
+        controls.covers[k] = make_cell(client, "sign", CellRole::cover, k, 3720, pc_tip);
         controls.covers[k]->setText(QStringLiteral("?"));
+        controls.pc_cells[k]->set_cover(controls.covers[k]);
     }
 
     controls.lists[0] = make_list(client, "playerList", QStringLiteral("你點過的數字"),

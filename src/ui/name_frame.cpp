@@ -37,6 +37,8 @@ void NameFrame::set_name(const QString& name)
     name_ = name;
     shown_ = shown_title(name);
     setTitle(name);
+    // A screen reader gets the whole name, ampersands and all.
+    setAccessibleName(name);
 }
 
 void NameFrame::initStyleOption(QStyleOptionGroupBox* option) const

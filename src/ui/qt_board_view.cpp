@@ -9,6 +9,7 @@
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
 #include "ui/name_frame.h"
+#include "ui/score_label.h"
 
 namespace ravlo {
 namespace {
@@ -18,6 +19,18 @@ int index(Side side) { return static_cast<int>(side); }
 QString from_utf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A screen reader reads a list's called numbers from its description, in the
+// order called; setting it tells a listening screen reader of the change.
+void describe_calls(QListWidget* list)
+{
+    QString calls;
+    for (int i = 0; i < list->count(); ++i) {
+        if (i > 0) calls += QStringLiteral("、");
+        calls += list->item(i)->text();
+    }
+    list->setAccessibleDescription(calls);
 }
 
 }  // namespace
@@ -54,18 +67,22 @@ void QtBoardView::set_cover_visible(int index, bool visible)
 
 void QtBoardView::set_score_caption(Side side, const std::string& text)
 {
-    controls_.scores[index(side)]->setText(from_utf8(text));
+    controls_.scores[index(side)]->set_score(from_utf8(text));
 }
 
 void QtBoardView::append_to_list(Side side, const std::string& text)
 {
-    controls_.lists[index(side)]->addItem(from_utf8(text));
+    QListWidget* list = controls_.lists[index(side)];
+    list->addItem(from_utf8(text));
+    describe_calls(list);
 }
 
 void QtBoardView::clear_list(Side side)
 {
     QListWidget* list = controls_.lists[index(side)];
-    if (list->count() > 0) list->clear();
+    if (list->count() == 0) return;
+    list->clear();
+    describe_calls(list);
 }
 
 void QtBoardView::set_frame_caption(Side side, const std::string& text)

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/board_view.h"
+#include "ui/score_label.h"
 
 class QLabel;
 class QListWidget;
@@ -20,7 +21,7 @@ struct BoardControls {
     std::array<CellButton*, kCells> player_cells{};  // Command1(k)
     std::array<CellButton*, kCells> pc_cells{};      // pccom(k)
     std::array<CellButton*, kCells> covers{};        // sign(k)
-    std::array<QLabel*, 2> scores{};                 // getline(side)
+    std::array<ScoreLabel*, 2> scores{};             // getline(side)
     std::array<QListWidget*, 2> lists{};             // playerList, pcList
     std::array<NameFrame*, 2> frames{};              // Frame1, Frame2
     QWidget* window = nullptr;                       // owner of the taunt boxes

@@ -79,13 +79,16 @@ void HandEntryDialog::Private::build()
     dialog->setBackgroundRole(QPalette::Button);
     dialog->setAutoFillBackground(true);
 
-    add_text(dialog, "Label1", QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
-             twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
+    QLabel* label = add_text(dialog, "Label1", QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
+                             twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
+    // The blanks lay the two halves out on two lines; a screen reader gets the words.
+    label->setAccessibleName(label->text().simplified());
 
     for (int i = 0; i < kCells; ++i) {
         auto* cell = place(new CellButton(dialog), QStringLiteral("decide(%1)").arg(i),
                            twips_rect(720 + 360 * (i % 5), 720 + 360 * (i / 5), 375, 375));
         cell->set_pickable(true);
+        cell->set_place(CellRole::entry, i);
         QObject::connect(cell, &CellButton::pressed_with, dialog, [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton) entry.place_number(i);
             else if (button == Qt::RightButton) entry.undo_last_number();

@@ -59,15 +59,21 @@ void NewGameDialog::build()
     place(new QLabel(QStringLiteral("歡迎來到Ravlo遊戲"), this), "Label1", twips_rect(840, 240, 1695, 255));
     // The name boxes lie over the ends of their labels: fit the labels' texts beside them.
     const int beside_name_box = px(1440 - 120);
-    place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2", twips_rect(120, 720, 1455, 255))
-        ->set_fit_width(beside_name_box);
+    auto* p_label = place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2",
+                          twips_rect(120, 720, 1455, 255));
+    p_label->set_fit_width(beside_name_box);
     player_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
                     QStringLiteral("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
-    place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
-          twips_rect(120, 1080, 1575, 255))
-        ->set_fit_width(beside_name_box);
+    auto* pc_label = place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
+                           twips_rect(120, 1080, 1575, 255));
+    pc_label->set_fit_width(beside_name_box);
     pc_name_ = place(new QLineEdit(this), "pc_name", twips_rect(1440, 1080, 1215, 270),
                      QStringLiteral("當然是打你仇人的名字"));
+    // A screen reader names each box by the label in front of it.
+    for (auto [label, box] : {std::pair{p_label, player_name_}, std::pair{pc_label, pc_name_}}) {
+        label->setBuddy(box);
+        box->setAccessibleName(label->accessibleName());
+    }
     start_button_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
                         twips_rect(120, 1440, 1575, 375), QStringLiteral("開始遊戲"));
     panel_button_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
@@ -84,9 +90,12 @@ void NewGameDialog::build()
     target_bar_->setRange(1, 5);
     target_bar_->setPageStep(1);
     target_bar_->setFocusPolicy(Qt::NoFocus);
+    // Named by its frame; its description says how many lines win, as the box over it shows.
+    target_bar_->setAccessibleName(frame3->title());
     // The number sits over the middle of the scroll bar, between its arrows.
     target_text_ = place(new QLineEdit(this), "winline_txt", twips_rect(1080, 2160, 255, 270));
     target_text_->setEnabled(false);
+    target_text_->setAccessibleName(frame3->title());
     target_text_->setTextMargins(0, 0, 0, 0);
     QPalette grey = target_text_->palette();
     grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
@@ -118,7 +127,11 @@ void NewGameDialog::build()
     }
 
     connect(target_bar_, &QScrollBar::valueChanged, this,
-            [this](int value) { target_text_->setText(QString::fromStdString(number_text(value + 2))); });
+            [this](int value) {
+                const QString lines = QString::fromStdString(number_text(value + 2));
+                target_text_->setText(lines);
+                target_bar_->setAccessibleDescription(QStringLiteral("得到 %1 條勝利").arg(lines));
+            });
     connect(start_button_, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(panel_button_, &QPushButton::clicked, this, &NewGameDialog::toggle_panel);
     for (QLineEdit* name : {player_name_, pc_name_}) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "accessible_checks.h"
 #include "monkey/board_rules.h"
 #include "support/taunt_texts.h"
 #include "ui/cell_button.h"
@@ -66,8 +67,9 @@ void Checker::before(const Event& event, WindowRole front)
     } else if (to_front && (front == WindowRole::help || front == WindowRole::about)) {
         expect_.unchanged = true;
     } else if (to_front && front == WindowRole::main) {
-        if (event.kind == EventKind::press) {
-            QWidget* under = target->childAt(event.at);
+        if (event.kind == EventKind::press || event.kind == EventKind::assist) {
+            QWidget* under = event.kind == EventKind::assist ? target->findChild<QWidget*>(event.control)
+                                                             : target->childAt(event.at);
             const auto& cells = world_.form().controls().player_cells;
             const auto it = std::find(cells.begin(), cells.end(), under);
             const int k = it == cells.end() ? -1 : int(it - cells.begin());
@@ -83,11 +85,12 @@ void Checker::before(const Event& event, WindowRole front)
         std::vector<int>& counts = expect_.hand_counts;
         if (!to_front || front != WindowRole::hand_entry) {
             counts = {m};
-        } else if (event.kind == EventKind::press) {
-            QWidget* under = target->childAt(event.at);
+        } else if (event.kind == EventKind::press || event.kind == EventKind::assist) {
+            const bool assisted = event.kind == EventKind::assist;
+            QWidget* under = assisted ? target->findChild<QWidget*>(event.control) : target->childAt(event.at);
             const QString name = under ? under->objectName() : QString();
-            const bool left = event.button == Qt::LeftButton;
-            const bool right = event.button == Qt::RightButton;
+            const bool left = assisted ? event.button == 1 : event.button == Qt::LeftButton;
+            const bool right = assisted ? event.button == 2 : event.button == Qt::RightButton;
             if (name.startsWith(QLatin1String("decide(")) && left) {
                 const bool empty = static_cast<CellButton*>(under)->text().isEmpty();
                 counts = {empty ? m + 1 : m};
@@ -119,6 +122,10 @@ QString Checker::check(int open_deliveries)
     if (failure.isEmpty()) failure = check_covers_and_taunts(now);
     if (failure.isEmpty()) failure = check_effect(now);
     if (failure.isEmpty()) failure = check_hand_entry();
+    if (failure.isEmpty()) {
+        const QString leak = testing::accessible_leak(world_.form().controls());
+        if (!leak.isEmpty()) failure = fail("accessible", leak);
+    }
     last_ = now;
     started_ = true;
     expect_.set = false;

@@ -72,9 +72,17 @@ Event Chooser::on_main(const GameSnapshot& shot)
     // During a game mostly picks, so that games get played to their end.
     const double picks = running && !open.empty() ? 0.75 : 0.0;
     if (r < picks) {
+        // Some calls come from a screen reader's press action instead of the mouse.
+        if (chance(0.2)) return assist(WindowRole::main, c.player_cells[one_of(open)]);
         Event e = press_on(WindowRole::main, c.player_cells[one_of(open)], random_button());
         if (chance(0.05)) e.clicks = 2;
         return e;
+    }
+    if (r < picks + (1 - picks) * 0.1) {
+        // Any cell of either board, or a cover, crossed or not.
+        const int k = below(kCells);
+        const int which = below(3);
+        return assist(WindowRole::main, which == 0 ? c.player_cells[k] : which == 1 ? c.pc_cells[k] : c.covers[k]);
     }
     if (r < picks + (1 - picks) * 0.35) return press_anywhere(WindowRole::main);
     if (r < picks + (1 - picks) * 0.5) return press_on(WindowRole::main, one_of(reachable(&world_.form())), random_button());
@@ -144,10 +152,12 @@ Event Chooser::on_hand_entry(int hand_numbers)
             }
             cell = empty.empty() ? below(kCells) : one_of(empty);
         }
+        if (chance(0.15)) return assist(WindowRole::hand_entry, decide(cell));
         Event e = press_on(WindowRole::hand_entry, decide(cell));
         if (chance(0.03)) e.clicks = 2;
         return e;
     }
+    if (r < 0.80) return assist(WindowRole::hand_entry, decide(below(kCells)), chance(0.5) ? 1 : 2);
     if (r < 0.83) return press_on(WindowRole::hand_entry, decide(below(kCells)), random_button());
     if (r < 0.87) {
         Event e = press_anywhere(WindowRole::hand_entry);
@@ -214,6 +224,8 @@ Event Chooser::blocked_probe()
     if (r < 0.5) {
         // Mostly the player's cells: the one input that would change the game.
         const auto& cells = world_.form().controls().player_cells;
+        // A screen reader's press is no mouse event: only the game's own guard keeps it out.
+        if (chance(0.3)) return assist(WindowRole::main, cells[below(kCells)]);
         return chance(0.7) ? press_on(WindowRole::main, cells[below(kCells)], random_button())
                            : press_anywhere(WindowRole::main);
     }
@@ -248,6 +260,16 @@ Event Chooser::press_on(WindowRole role, QWidget* control, int button)
     e.at = control->mapTo(window, control->rect().center());
     e.button = button;
     if (chance(0.05)) e.modifiers = random_modifiers();
+    return e;
+}
+
+Event Chooser::assist(WindowRole role, QWidget* control, int action)
+{
+    Event e;
+    e.kind = EventKind::assist;
+    e.window = role;
+    e.control = control->objectName();
+    e.button = action;
     return e;
 }
 

@@ -34,6 +34,8 @@ private:
 
     // A press in the middle of `control` (which must lie in `role`'s window).
     Event press_on(WindowRole role, QWidget* control, int button = Qt::LeftButton);
+    // An assistive technology's action on `control`: 1 press, 2 undo (hand entry).
+    Event assist(WindowRole role, QWidget* control, int action = 1);
     // A press at a random point of the window.
     Event press_anywhere(WindowRole role);
     Event key(WindowRole role, int key, int modifiers = 0);

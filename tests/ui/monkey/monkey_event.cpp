@@ -7,7 +7,7 @@ namespace ravlo::monkey {
 namespace {
 
 const char* const kRoleNames[] = {"main", "new_game", "hand_entry", "help", "about", "taunt", "popup"};
-const char* const kKindNames[] = {"press", "menu", "key", "type", "close"};
+const char* const kKindNames[] = {"press", "menu", "key", "type", "close", "assist"};
 
 template <typename Enum, std::size_t N>
 bool read_enum(const QString& word, const char* const (&names)[N], Enum& out)

@@ -22,6 +22,8 @@ enum class EventKind {
     type,   // text typed into the window's focused control, one character at a time;
             // with Ctrl among the modifiers after Ctrl+A, so that it replaces the whole text
     close,  // the close box of the window
+    assist, // an assistive technology's action on the cell named `control`: button 1 its
+            // press, button 2 the undo of a hand-entry cell
 };
 
 struct Event {

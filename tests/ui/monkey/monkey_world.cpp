@@ -2,6 +2,7 @@
 #include "monkey/monkey_world.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "ui/dialogs/hand_entry_dialog.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/cell_accessible.h"
 #include "ui/modal_loop.h"
 #include "ui/program_end.h"
 #include "ui/start_up.h"
@@ -110,8 +112,20 @@ bool World::deliver(const Event& event)
         }
         break;
     case EventKind::close: target->close(); break;
+    case EventKind::assist: assist(target, event); break;
     }
     return true;
+}
+
+void World::assist(QWidget* target, const Event& event)
+{
+    QObject* control = target->findChild<QObject*>(event.control);
+    QAccessibleInterface* node = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    QAccessibleActionInterface* actions = node ? node->actionInterface() : nullptr;
+    if (!actions) return;
+    actions->doAction(event.button == 2 ? CellAccessible::undo_action() : QAccessibleActionInterface::pressAction());
+    // The press arrives on the loop's next turn; here, so that whatever it opens runs inside this delivery.
+    QCoreApplication::sendPostedEvents(control, QEvent::MetaCall);
 }
 
 void World::press(QWidget* target, const Event& event)

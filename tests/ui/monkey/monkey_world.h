@@ -43,6 +43,7 @@ public:
 
 private:
     void press(QWidget* window, const Event& event);
+    void assist(QWidget* window, const Event& event);
     void choose_menu_item(const Event& event);
     void send_key(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 

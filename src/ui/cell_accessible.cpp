@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/cell_accessible.h"
+
+#include "ui/cell_button.h"
+
+namespace ravlo {
+namespace {
+
+const QString& crossed_suffix()
+{
+    static const QString suffix = QStringLiteral(" 已消去");
+    return suffix;
+}
+
+QString board_prefix(CellRole role)
+{
+    switch (role) {
+    case CellRole::player: return QStringLiteral("你的格子，");
+    case CellRole::computer:
+    case CellRole::cover: return QStringLiteral("電腦的格子，");
+    case CellRole::entry:
+    case CellRole::plain: break;
+    }
+    return {};
+}
+
+QAccessibleInterface* cell_factory(const QString& class_name, QObject* object)
+{
+    if (class_name == QLatin1String("ravlo::CellButton") && object && object->isWidgetType())
+        return new CellAccessible(static_cast<CellButton*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+QString cell_place_text(int index)
+{
+    static const char16_t numerals[] = u"一二三四五";
+    if (index < 0 || index >= 25) return {};
+    return QStringLiteral("第%1橫列，第%2直行").arg(QChar(numerals[index / 5])).arg(QChar(numerals[index % 5]));
+}
+
+void install_cell_accessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(cell_factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+CellAccessible::CellAccessible(CellButton* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+CellButton* CellAccessible::cell() const { return static_cast<CellButton*>(widget()); }
+
+QString CellAccessible::undo_action()
+{
+    static const QString action = QStringLiteral("取消上一個數字");
+    return action;
+}
+
+QString CellAccessible::text(QAccessible::Text kind) const
+{
+    const CellButton* c = cell();
+    const CellRole role = c->cell_role();
+    // Only fixed words reach a screen reader from a hidden number's cell and
+    // from its cover; nothing falls through to Qt's defaults (the caption,
+    // the tooltip, the help text).
+    const bool secret = c->is_covered() || role == CellRole::cover;
+    switch (kind) {
+    case QAccessible::Name: {
+        QString name;
+        if (role == CellRole::cover) name = QStringLiteral("?");
+        else if (secret) name = QStringLiteral("蓋著");
+        else if (c->text().isEmpty()) name = QStringLiteral("空白");
+        else name = c->text();
+        if ((role == CellRole::player || role == CellRole::computer) && c->is_crossed()) name += crossed_suffix();
+        return name;
+    }
+    case QAccessible::Description:
+        if (role == CellRole::plain) return c->toolTip();
+        return board_prefix(role) + cell_place_text(c->index());
+    default:
+        if (secret) return {};
+        return QAccessibleWidget::text(kind);
+    }
+}
+
+QAccessible::Role CellAccessible::role() const { return QAccessible::Button; }
+
+QAccessible::State CellAccessible::state() const
+{
+    const CellButton* c = cell();
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = false;
+    switch (c->cell_role()) {
+    case CellRole::player:
+    case CellRole::computer:
+        state.checkable = true;
+        state.checked = c->is_crossed();
+        // The computer's cells are never the player's to call.
+        state.disabled = !c->would_take_press();
+        break;
+    case CellRole::cover:
+        // The cell underneath speaks for the place; the cover would only repeat it.
+        state.invisible = true;
+        break;
+    case CellRole::entry:
+    case CellRole::plain:
+        break;
+    }
+    return state;
+}
+
+void* CellAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+QStringList CellAccessible::actionNames() const
+{
+    const CellButton* c = cell();
+    if (!c->is_pickable()) return {};
+    if (c->cell_role() == CellRole::entry) return {pressAction(), undo_action()};
+    return {pressAction()};
+}
+
+void CellAccessible::doAction(const QString& action)
+{
+    CellButton* c = cell();
+    if (!c->is_pickable()) return;
+    if (action == pressAction()) c->press_from_assistive(Qt::LeftButton);
+    else if (action == undo_action() && c->cell_role() == CellRole::entry) c->press_from_assistive(Qt::RightButton);
+}
+
+}  // namespace ravlo

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text inside its control, at whatever scale the screen runs
+// (QT_SCALE_FACTOR; CTest runs this at 1, 1.25, 1.5 and 2): the labels, the
+// buttons and option buttons, the frames' titles, the name boxes, the cells,
+// the lists, the menus, the help and about texts and the credit box. Each
+// measure is printed, so that the run shows how much room is left where.
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+#include "modal_driver.h"
+#include "ui/fitted_label.h"
+#include "ui/program_end.h"
+#include "window_helpers.h"
+
+using namespace ravlo;
+using namespace ravlo::testing;
+
+namespace {
+
+struct Fit {
+    QString where;   // window/control
+    QString text;
+    char across;     // 'w': width, 'h': height (pixels); 'n': lines in view
+    qreal needed;
+    qreal room;
+};
+
+class Measure {
+public:
+    void add(QWidget* control, const QString& text, char across, qreal needed, qreal room)
+    {
+        fits_.push_back({control->window()->objectName() + u'/' + control->objectName(), text, across, needed, room});
+    }
+
+    // Width and height of one line of `text` in `control`'s font against `room`.
+    void line(QWidget* control, const QString& text, const QFont& font, QSizeF room)
+    {
+        const QFontMetricsF metrics(font, control);
+        add(control, text, 'w', metrics.horizontalAdvance(text), room.width());
+        add(control, text, 'h', metrics.height(), room.height());
+    }
+
+    void window(QWidget* window)
+    {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(window) || control->window() != window) continue;
+            // Lies past the window's edge on purpose (the about window's circle).
+            if (!window->rect().intersects(QRect(control->mapTo(window, QPoint()), control->size()))) continue;
+            measure(control);
+        }
+        if (auto* main = qobject_cast<QMainWindow*>(window)) {
+            QMenuBar* bar = main->menuBar();
+            for (QAction* action : bar->actions()) {
+                const QRect place = bar->actionGeometry(action);
+                QString shown = action->text();
+                shown.remove(u'&');
+                add(bar, shown, 'w', QFontMetricsF(bar->font(), bar).horizontalAdvance(shown), place.width());
+            }
+        }
+    }
+
+    const std::vector<Fit>& fits() const { return fits_; }
+
+private:
+    void measure(QWidget* control)
+    {
+        if (auto* cell = qobject_cast<CellButton*>(control)) {
+            // Painted centred in the face inside the bevel.
+            if (!cell->text().isEmpty()) line(cell, cell->text(), cell->font(), QSizeF(cell->size()) - QSizeF(3, 3));
+        } else if (auto* fitted = qobject_cast<FittedLabel*>(control)) {
+            add(fitted, fitted->text(), 'w', fitted->painted_width(), fitted->fit_width());
+            add(fitted, fitted->text(), 'h', QFontMetricsF(fitted->font(), fitted).height(), fitted->height());
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label->text().isEmpty()) return;
+            const QRectF room = label->contentsRect();
+            if (label->wordWrap()) {
+                const QRectF used = QFontMetricsF(label->font(), label)
+                                        .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                add(label, label->text(), 'w', used.width(), room.width());
+                add(label, label->text(), 'h', used.height(), room.height());
+            } else {
+                line(label, label->text(), label->font(), room.size());
+            }
+        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = radio->text();
+            const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+            line(radio, radio->text(), radio->font(), room.size());
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            line(button, button->text(), button->font(), room.size());
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            if (frame->title().isEmpty()) return;
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            // The title must fit on the top edge, inside the frame.
+            add(frame, frame->title(), 'w', QFontMetricsF(frame->font(), frame).horizontalAdvance(frame->title()),
+                frame->width() - std::max(label.left(), 0) * 2);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            if (edit->text().isEmpty()) return;
+            const QMargins margins = edit->textMargins();
+            // QLineEdit keeps two pixels of its own inside the frame.
+            const QSizeF room = QSizeF(edit->contentsRect().size()) - QSizeF(margins.left() + margins.right() + 4, 0);
+            line(edit, edit->text(), edit->font(), room);
+        } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QString text = list->item(i)->text();
+                add(list, text, 'w', QFontMetricsF(list->font(), list).horizontalAdvance(text), list->viewport()->width());
+            }
+        } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
+            // The credit box shows whole lines only: each line that starts in view ends in view.
+            QTextDocument* document = box->document();
+            const qreal room = box->viewport()->height();
+            add(box, box->toPlainText(), 'w', document->idealWidth(), box->viewport()->width());
+            int shown = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                const QRectF line = document->documentLayout()->blockBoundingRect(block);
+                if (line.top() >= room) break;
+                ++shown;
+                add(box, block.text(), 'h', line.bottom(), room);
+            }
+            // Both lines of the credit are in view.
+            add(box, QStringLiteral("lines shown"), 'n', box->document()->blockCount(), shown);
+        }
+    }
+
+    std::vector<Fit> fits_;
+};
+
+qreal scale_asked()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? scale : 1.0;
+}
+
+}  // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepare_widget_test(); }
+    void cleanup()
+    {
+        set_program_end({});
+        expect_no_modal_steps_left();
+    }
+
+    void every_text_fits_its_control();
+    void covers_lie_on_their_cells();
+};
+
+void TextFitTest::every_text_fits_its_control()
+{
+    QCOMPARE(qApp->devicePixelRatio(), scale_asked());
+    Measure measure;
+
+    MainWindow form;
+    form.engine().game.state.win_limit = 4;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    when_modal("FormNewgame", [&](QWidget* dialog) {
+        click(named<QWidget>(dialog, "showform"));
+        measure.window(dialog);
+        click(named<QWidget>(dialog, "player_decide"));
+        when_modal("user_num", [&](QWidget* hand) {
+            // Every number placed, "25" included.
+            for (int i = 0; i < kCells; ++i) press(cell(hand, "decide", i));
+            measure.window(hand);
+            click(named<QWidget>(hand, "start"));
+        });
+        click(named<QWidget>(dialog, "start_game"));
+    });
+    form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+    for (int k = 0; k < 5; ++k) press(cell(&form, "Command1", k * 6));
+    measure.window(&form);
+
+    // The end of the game: the remark, then the uncovered board.
+    when_message_box([&](QMessageBox* box) {
+        measure.window(box);
+        click(box->buttons().constFirst());
+    });
+    for (int k = 0; k < kCells; ++k) press(cell(&form, "Command1", k));
+    measure.window(&form);
+
+    for (const char* item : {"help_form", "about"}) {
+        when_modal([](QWidget* window) { return window != nullptr; }, [&](QWidget* window) {
+            measure.window(window);
+            window->close();
+        });
+        form.findChild<QAction*>(QLatin1String(item))->trigger();
+    }
+
+    // The tightest fit in each window and dimension, then every text that does not fit.
+    std::map<QString, const Fit*> tightest;
+    for (const Fit& fit : measure.fits()) {
+        const QString key = fit.where.section(u'/', 0, 0) + u' ' + QLatin1Char(fit.across);
+        auto found = tightest.find(key);
+        if (found == tightest.end() || fit.room - fit.needed < found->second->room - found->second->needed)
+            tightest[key] = &fit;
+    }
+    for (const auto& [key, fit] : tightest) {
+        qInfo("scale %.2f %s: tightest %s \"%s\" needs %.1f of %.1f %s", scale_asked(), qUtf8Printable(key),
+              qUtf8Printable(fit->where), qUtf8Printable(fit->text.left(12)), fit->needed, fit->room,
+              fit->across == 'n' ? "lines" : "px");
+    }
+    int measured = 0;
+    for (const Fit& fit : measure.fits()) {
+        ++measured;
+        const QString what = QStringLiteral("%1 \"%2\" %3: needs %4 of %5 px")
+                                 .arg(fit.where, fit.text.left(20), QString(QLatin1Char(fit.across)))
+                                 .arg(fit.needed, 0, 'f', 1)
+                                 .arg(fit.room, 0, 'f', 1);
+        QVERIFY2(fit.needed <= fit.room + 0.01, qPrintable(what));
+    }
+    qInfo("scale %.2f: %d measures, all inside", scale_asked(), measured);
+    QVERIFY(measured > 150);
+}
+
+void TextFitTest::covers_lie_on_their_cells()
+{
+    // At any scale a cover hides exactly its cell, and the grid keeps one pitch.
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const qreal ratio = form.devicePixelRatioF();
+    QCOMPARE(ratio, scale_asked());
+    for (int k = 0; k < kCells; ++k) {
+        QWidget* cover = cell(&form, "sign", k);
+        QWidget* pc = cell(&form, "pccom", k);
+        QCOMPARE(cover->geometry(), pc->geometry());
+        QCOMPARE(cover->parentWidget(), pc->parentWidget());
+        QCOMPARE(cell(&form, "Command1", k)->size(), pc->size());
+        const QPoint step = k % 5 ? cell(&form, "pccom", k)->pos() - cell(&form, "pccom", k - 1)->pos() : QPoint(24, 0);
+        QCOMPARE(step, QPoint(24, 0));
+    }
+    // The covers are painted where the cells are: the picture of a cover is that of its place in the window.
+    const QImage window = form.grab().toImage();
+    for (int k : {0, 12, 24}) {
+        CellButton* cover = cell(&form, "sign", k);
+        const QImage alone = cover->grab().toImage().convertToFormat(window.format());
+        const QRect place(QPointF(QPointF(cover->mapTo(&form, QPoint())) * ratio).toPoint(), alone.size());
+        const QImage there = window.copy(place);
+        // The bevel's light edges sit on the same device pixels (the next cell to the
+        // right and below overlaps the shadow edges by a pixel, as the grid is laid out).
+        const int inner = int(std::floor(ratio));
+        for (int x = 0; x < alone.width() - 2 * inner; ++x) QCOMPARE(there.pixel(x, 0), alone.pixel(x, 0));
+        for (int y = 0; y < alone.height() - 2 * inner; ++y) QCOMPARE(there.pixel(0, y), alone.pixel(0, y));
+        QCOMPARE(there.pixel(0, 0), qRgb(255, 255, 255));
+    }
+}
+
+QTEST_MAIN(TextFitTest)
+#include "text_fit_test.moc"
