@@ -71,11 +71,7 @@ class AccessibilityTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { prepare_widget_test(); }
-    void cleanup()
-    {
-        set_program_end({});
-        expect_no_modal_steps_left();
-    }
+    void cleanup() { finish_widget_test(); }
 
     void cells_say_number_place_and_state();
     void the_press_action_calls_like_a_mouse_press();

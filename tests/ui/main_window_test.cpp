@@ -122,11 +122,7 @@ class MainWindowTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { prepare_widget_test(); }
-    void cleanup()
-    {
-        set_program_end({});
-        expect_no_modal_steps_left();
-    }
+    void cleanup() { finish_widget_test(); }
 
     void start_up_shows_the_main_window_then_the_dialog();
     void window_layout_and_stacking();

@@ -162,11 +162,7 @@ class TextFitTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { prepare_widget_test(); }
-    void cleanup()
-    {
-        set_program_end({});
-        expect_no_modal_steps_left();
-    }
+    void cleanup() { finish_widget_test(); }
 
     void every_text_fits_its_control();
     void covers_lie_on_their_cells();

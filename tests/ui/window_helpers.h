@@ -23,6 +23,7 @@
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
 #include "ui/name_frame.h"
+#include "ui/program_end.h"
 #include "ui/start_up.h"
 
 namespace ravlo::testing {
@@ -80,6 +81,13 @@ inline void expect_no_modal_steps_left()
 {
     QCOMPARE(cancel_modal_steps(), 0);
     QCOMPARE(std::exchange(missed_modal_steps(), 0), 0);
+}
+
+// The cleanup of every widget test: the program's own end put back, and no modal step left over.
+inline void finish_widget_test()
+{
+    set_program_end({});
+    expect_no_modal_steps_left();
 }
 
 // Makes `window` the active window, as a window manager does when the dialog
