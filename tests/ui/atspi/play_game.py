@@ -23,6 +23,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# AT-SPI 2.46 (Debian 12) names the push-button role "push button"; later releases say "button".
+BUTTON_ROLES = ("push button", "button")
+
 # Action names are read through the call that every libatspi still has.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
@@ -175,7 +178,7 @@ def main():
     # The new-game dialog is waiting; its start button is pressed as a screen reader user would.
     dialog = wait_for("the new-game dialog", lambda: next(
         (n for n in children(app) if n.get_role_name() == "dialog" and "showing" in states(n)), None))
-    start = next((n for n in walk(dialog) if n.get_role_name() == "push button" and n.get_name() == START), None)
+    start = next((n for n in walk(dialog) if n.get_role_name() in BUTTON_ROLES and n.get_name() == START), None)
     check(start is not None, f"no button {START!r} in the new-game dialog")
     press(start)
 
@@ -239,7 +242,7 @@ def main():
     from_alert = sorted({t for t, source, _ in events if (source or "").startswith("電腦放話 - ")})
     check(from_alert, f"the alert told the screen reader nothing; heard {sorted({(t, s) for t, s, _ in events})}")
     print(f"closing remark read as an alert: {said}; it sent {from_alert}")
-    ok = next((n for n in walk(alert) if n.get_role_name() == "push button"), None)
+    ok = next((n for n in walk(alert) if n.get_role_name() in BUTTON_ROLES), None)
     check(ok is not None, "the alert has no button")
     press(ok)
 
