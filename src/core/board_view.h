@@ -35,8 +35,9 @@ public:
     // Frame1 / Frame2: the two names.
     virtual void set_frame_caption(Side side, const std::string& text) = 0;
 
-    // The computer's closing remark; returns once the player has acknowledged it.
-    virtual void show_taunt(const std::string& title, const std::string& text) = 0;
+    // The computer's closing remark, 1 to 6 (see core/judging.h); the view
+    // words it. Returns once the player has acknowledged it.
+    virtual void show_taunt(int remark) = 0;
 };
 
 }  // namespace ravlo

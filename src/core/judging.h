@@ -11,13 +11,9 @@ namespace ravlo {
 enum class Caller : Byte { player, pc };
 enum class Outcome : Byte { draw, player_wins, pc_wins };
 
-struct Taunt {
-    const char* title;
-    const char* text;
-};
-
-// The computer's remark for who made the deciding call and how the game came out.
-const Taunt& taunt_for(Caller caller, Outcome outcome);
+// The computer's remark, 1 to 6, for who made the deciding call and how the game
+// came out: 1-3 after the player's call, 4-6 after the computer's, each in Outcome order.
+int taunt_for(Caller caller, Outcome outcome);
 
 // After a call of the player: ends the game if a score is above win_limit, then
 // (ended or not) lets the computer reply unless the board is magic.

@@ -1,23 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cell_accessible.h"
 
+#include <QCoreApplication>
+
 #include "ui/cell_button.h"
 
 namespace ravlo {
 namespace {
 
-const QString& crossed_suffix()
+QString words(const char* source)
 {
-    static const QString suffix = QStringLiteral(" 已消去");
-    return suffix;
+    return QCoreApplication::translate("CellAccessible", source);
+}
+
+QString crossed_suffix()
+{
+    //: Added to a cell's name once its number is called.
+    return words(QT_TRANSLATE_NOOP("CellAccessible", " 已消去"));
 }
 
 QString board_prefix(CellRole role)
 {
     switch (role) {
-    case CellRole::player: return QStringLiteral("你的格子，");
+    case CellRole::player: return words(QT_TRANSLATE_NOOP("CellAccessible", "你的格子，"));
     case CellRole::computer:
-    case CellRole::cover: return QStringLiteral("電腦的格子，");
+    case CellRole::cover: return words(QT_TRANSLATE_NOOP("CellAccessible", "電腦的格子，"));
     case CellRole::entry:
     case CellRole::plain: break;
     }
@@ -35,9 +42,15 @@ QAccessibleInterface* cell_factory(const QString& class_name, QObject* object)
 
 QString cell_place_text(int index)
 {
-    static const char16_t numerals[] = u"一二三四五";
+    static const char* const ordinals[] = {
+        QT_TRANSLATE_NOOP("CellAccessible", "一"), QT_TRANSLATE_NOOP("CellAccessible", "二"),
+        QT_TRANSLATE_NOOP("CellAccessible", "三"), QT_TRANSLATE_NOOP("CellAccessible", "四"),
+        QT_TRANSLATE_NOOP("CellAccessible", "五"),
+    };
     if (index < 0 || index >= 25) return {};
-    return QStringLiteral("第%1橫列，第%2直行").arg(QChar(numerals[index / 5])).arg(QChar(numerals[index % 5]));
+    //: Where a cell sits: %1 is its row and %2 its column, counted from the top left in words.
+    return words(QT_TRANSLATE_NOOP("CellAccessible", "第%1橫列，第%2直行"))
+        .arg(words(ordinals[index / 5]), words(ordinals[index % 5]));
 }
 
 void install_cell_accessibility()
@@ -55,8 +68,8 @@ CellButton* CellAccessible::cell() const { return static_cast<CellButton*>(widge
 
 QString CellAccessible::undo_action()
 {
-    static const QString action = QStringLiteral("取消上一個數字");
-    return action;
+    //: The hand-entry cells' second action: what a right click does.
+    return words(QT_TRANSLATE_NOOP("CellAccessible", "取消上一個數字"));
 }
 
 QString CellAccessible::text(QAccessible::Text kind) const
@@ -71,8 +84,10 @@ QString CellAccessible::text(QAccessible::Text kind) const
     case QAccessible::Name: {
         QString name;
         if (role == CellRole::cover) name = QStringLiteral("?");
-        else if (secret) name = QStringLiteral("蓋著");
-        else if (c->text().isEmpty()) name = QStringLiteral("空白");
+        //: A covered cell of the computer's board.
+        else if (secret) name = words(QT_TRANSLATE_NOOP("CellAccessible", "蓋著"));
+        //: A hand-entry cell with no number placed yet.
+        else if (c->text().isEmpty()) name = words(QT_TRANSLATE_NOOP("CellAccessible", "空白"));
         else name = c->text();
         if ((role == CellRole::player || role == CellRole::computer) && c->is_crossed()) name += crossed_suffix();
         return name;

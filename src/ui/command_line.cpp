@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "ui/language.h"
 #include "ui/version.h"
 
 namespace ravlo {
@@ -30,10 +31,47 @@ void add_hidden(QCommandLineParser& parser, const char* name, bool takes_value)
     parser.addOption(option);
 }
 
+// The command line's words are English at the source: a terminal in the C locale reads them.
+QString words(const char* source) { return translate("CommandLine", source); }
+
 QString refusal(const QString& what)
 {
-    return QLatin1String(kProgram) + QLatin1String(": ") + what + QLatin1String(" Try '")
-           + QLatin1String(kProgram) + QLatin1String(" --help'.\n");
+    return QLatin1String(kProgram) + QLatin1String(": ") + what + QLatin1Char(' ')
+           + words(QT_TRANSLATE_NOOP("CommandLine", "Try '%1 --help'.")).arg(QLatin1String(kProgram))
+           + QLatin1Char('\n');
+}
+
+// Qt's own parse errors are English whatever the language; the game says them in its own words.
+QString parse_error(const QCommandLineParser& parser)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return words(QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."))
+            .arg(parser.unknownOptionNames().constFirst());
+    }
+    // The only other error is an option of Qt's without its value; Qt quotes the option.
+    return words(QT_TRANSLATE_NOOP("CommandLine", "Missing value after '%1'."))
+        .arg(parser.errorText().section(QLatin1Char('\''), 1, 1));
+}
+
+QString help_text()
+{
+    const QString options[][2] = {
+        {QStringLiteral("-h, --help, -?"), words(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."))},
+        {QStringLiteral("-v, --version"), words(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit."))},
+    };
+    QString text = words(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(QLatin1String(kProgram));
+    text += QLatin1Char('\n')
+            + words(QT_TRANSLATE_NOOP("CommandLine",
+                                      "A number-grid line game against the computer.\n"
+                                      "Without options it opens the game."))
+            + QLatin1String("\n\n") + words(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n');
+    for (const auto& [names, what] : options) text += QLatin1String("  ") + names.leftJustified(16) + what + QLatin1Char('\n');
+    text += QLatin1Char('\n')
+            + words(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Qt's own options work as well, for example -style NAME,\n"
+                                      "-platform NAME and -reverse."))
+            + QLatin1Char('\n');
+    return text;
 }
 
 }  // namespace
@@ -43,13 +81,8 @@ CommandLineAnswer read_command_line(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-style, -platform); so are ours, in either form.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A number-grid line game against the computer.\n"
-                       "Without options it opens the game."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : kQtOptionsWithValue) add_hidden(parser, name, true);
@@ -58,20 +91,14 @@ CommandLineAnswer read_command_line(const QStringList& arguments)
     CommandLineAnswer answer;
     if (!parser.parse(arguments)) {
         answer.exit_status = 2;
-        answer.err = refusal(parser.errorText());
+        answer.err = refusal(parse_error(parser));
     } else if (!parser.positionalArguments().isEmpty()) {
         answer.exit_status = 2;
-        answer.err = refusal(QStringLiteral("Unexpected argument '%1'.")
+        answer.err = refusal(words(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                                  .arg(parser.positionalArguments().constFirst()));
     } else if (parser.isSet(help)) {
         answer.exit_status = 0;
-        // Qt's usage line names the program by its path, or not at all before the
-        // application object exists; the game's name is the one to type.
-        const QString text = parser.helpText();
-        answer.out = QLatin1String("Usage: ") + QLatin1String(kProgram) + QLatin1String(" [options]")
-                     + text.mid(text.indexOf(QLatin1Char('\n')))
-                     + QStringLiteral("\nQt's own options work as well, for example -style NAME,\n"
-                                      "-platform NAME and -reverse.\n");
+        answer.out = help_text();
     } else if (parser.isSet(version)) {
         answer.exit_status = 0;
         answer.out = QLatin1String(kProgram) + QLatin1Char(' ') + QLatin1String(kVersion)

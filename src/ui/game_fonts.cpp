@@ -5,42 +5,61 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "ui/language.h"
+
 namespace ravlo {
 namespace {
 
 // The family name the texts were laid out for; install_ming_substitution() maps it to an installed face.
 QString ming_family() { return QStringLiteral("新細明體"); }
 
-struct MingFace {
+struct GameFace {
     QString family;
-    bool installed = false;
+    bool ming = false;  // a Ming face: it carries bitmaps for the game's sizes
 };
 
-const MingFace& ming_face()
+// The faces each language is drawn in, best first.
+QStringList wanted_faces(Language language)
+{
+    switch (language) {
+    case Language::simplified:
+        // The same Ming design with mainland glyph forms.
+        return {QStringLiteral("AR PL UMing CN")};
+    case Language::english:
+        // Latin letters at 9 pt read better in a sans face drawn for the screen.
+        return {QStringLiteral("DejaVu Sans")};
+    case Language::original: break;
+    }
+    QStringList faces{ming_family()};
+    faces += QFont::substitutes(ming_family());
+    return faces;
+}
+
+const GameFace& game_face()
 {
     // Naming a face that is installed spares every font load a failed lookup and an
     // eager search for fallback faces, once per script: milliseconds at start-up.
-    static const MingFace face = [] {
+    static const GameFace face = [] {
         install_ming_substitution();
-        QStringList candidates{ming_family()};
-        candidates += QFont::substitutes(ming_family());
+        const Language language = current_language();
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : candidates) {
-            if (installed.contains(candidate, Qt::CaseInsensitive)) return MingFace{candidate, true};
+        for (const QString& candidate : wanted_faces(language)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive))
+                return GameFace{candidate, language != Language::english};
         }
         // Known only by another name (or not at all): Qt's own matching decides.
-        return MingFace{ming_family(), false};
+        return GameFace{ming_family(), false};
     }();
     return face;
 }
 
-QFont ming_font(qreal points, QFont::Weight weight)
+QFont game_font(qreal points, QFont::Weight weight)
 {
-    const MingFace& face = ming_face();
+    const GameFace& face = game_face();
     QFont font(face.family);
     font.setPointSizeF(points);
     font.setWeight(weight);
-    if (face.installed && ming_bitmaps_wanted()) font.setStyleStrategy(QFont::NoAntialias);
+    if (face.ming && ming_bitmaps_wanted()) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -65,19 +84,19 @@ bool ming_bitmaps_wanted()
 
 const QFont& window_font()
 {
-    static const QFont font = ming_font(9, QFont::Normal);
+    static const QFont font = game_font(9, QFont::Normal);
     return font;
 }
 
 const QFont& label_font()
 {
-    static const QFont font = ming_font(9, QFont::Bold);
+    static const QFont font = game_font(9, QFont::Bold);
     return font;
 }
 
 const QFont& list_font()
 {
-    static const QFont font = ming_font(8.25, QFont::Normal);
+    static const QFont font = game_font(8.25, QFont::Normal);
     return font;
 }
 

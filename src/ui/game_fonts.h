@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's fonts, resolved once: everything is set in the Ming face that the
-// Traditional-Chinese texts were laid out for.
+// The game's fonts, resolved once for the language installed: the Ming face the
+// Traditional-Chinese texts were laid out for, its mainland sibling for Simplified
+// Chinese, and a screen sans face for English.
 
 #include <QFont>
 #include <QString>
@@ -11,17 +12,17 @@ namespace ravlo {
 // Makes the Ming family the windows ask for, "新細明體", resolve to the installed Ming font. Idempotent.
 void install_ming_substitution();
 
-// The fonts below name the Ming face itself where the system has it, else its
-// first installed substitute.
-// Whether they draw that face's own bitmaps, unsmoothed:
+// The fonts below name the language's face itself where the system has it, else
+// its first installed substitute.
+// Whether a Ming face draws its own bitmaps, unsmoothed:
 // only where a pixel is a device pixel (no scaled screen).
 bool ming_bitmaps_wanted();
 
-// Windows, buttons and frames: Ming 9 pt.
+// Windows, buttons and frames: 9 pt.
 const QFont& window_font();
-// Score labels and the ":" between them: Ming 9 pt bold.
+// Score labels and the ":" between them: 9 pt bold.
 const QFont& label_font();
-// The lists of called numbers: Ming 8.25 pt.
+// The lists of called numbers: 8.25 pt.
 const QFont& list_font();
 
 }  // namespace ravlo

@@ -92,7 +92,8 @@ MainWindow::MainWindow(RandomSource* random, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     // The credit holds in every game, whatever the number of lines that wins.
-    setWindowTitle(QStringLiteral("RAVLO! --- ") + QStringLiteral("數字連線遊戲：劃掉數字，連成直線"));
+    //: The main window's caption, after "RAVLO! --- ".
+    setWindowTitle(QStringLiteral("RAVLO! --- ") + tr("數字連線遊戲：劃掉數字，連成直線"));
     setWindowIcon(app_icon());
     setWindowFlags(Qt::Window | kFixedWindowHints);
     build_board();
@@ -115,15 +116,15 @@ void MainWindow::build_board()
     controls.window = this;
     // Created back to front: a later sibling lies in front of an earlier one.
     controls.scores[0] = make_yellow_label<ScoreLabel>(client, "getline(0)", twips_rect(2520, 2520, 375, 255),
-                                                       QStringLiteral("你的分數"), QStringLiteral("0"));
+                                                       tr("你的分數"), QStringLiteral("0"));
     controls.scores[1] = make_yellow_label<ScoreLabel>(client, "getline(1)", twips_rect(3000, 2520, 375, 255),
-                                                       QStringLiteral("電腦的分數"), QStringLiteral("0"));
+                                                       tr("電腦的分數"), QStringLiteral("0"));
     make_yellow_label(client, "Label1", twips_rect(2880, 2520, 135, 255), QStringLiteral(":"));
 
     controls.frames[0] = place(new NameFrame(QStringLiteral("player"), client), "Frame1",
-                               twips_rect(120, 120, 2295, 2655), QStringLiteral("你的狀態"));
+                               twips_rect(120, 120, 2295, 2655), tr("你的狀態"));
 
-    const QString player_tip = QStringLiteral("你的格子:綠色是未消去的 , 紅色是已消去");
+    const QString player_tip = tr("你的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
         CellButton* cell = make_cell(client, "Command1", CellRole::player, k, 360, player_tip);
         cell->set_bold(true);
@@ -134,9 +135,9 @@ void MainWindow::build_board()
     }
 
     controls.frames[1] = place(new NameFrame(QStringLiteral("Computer"), client), "Frame2",
-                               twips_rect(3480, 120, 2295, 2655), QStringLiteral("電腦的狀態"));
+                               twips_rect(3480, 120, 2295, 2655), tr("電腦的狀態"));
 
-    const QString pc_tip = QStringLiteral("電腦的格子:綠色是未消去的 , 紅色是已消去");
+    const QString pc_tip = tr("電腦的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
         controls.pc_cells[k] = make_cell(client, "pccom", CellRole::computer, k, 3720, pc_tip);
     }
@@ -146,9 +147,9 @@ void MainWindow::build_board()
         controls.pc_cells[k]->set_cover(controls.covers[k]);
     }
 
-    controls.lists[0] = make_list(client, "playerList", QStringLiteral("你點過的數字"),
+    controls.lists[0] = make_list(client, "playerList", tr("你點過的數字"),
                                   twips_rect(2520, 240, 375, 2205));
-    controls.lists[1] = make_list(client, "pcList", QStringLiteral("電腦點過的數字"),
+    controls.lists[1] = make_list(client, "pcList", tr("電腦點過的數字"),
                                   twips_rect(3000, 240, 375, 2205));
     view_.attach(controls);
 }
@@ -156,24 +157,27 @@ void MainWindow::build_board()
 void MainWindow::build_menus()
 {
     QMenuBar* bar = menuBar();
-    QMenu* game = bar->addMenu(QStringLiteral("遊戲(G)"));
+    // "(G)" and "(H)" are plain words: no access key is marked in any language.
+    //: The game menu; "(G)" names its letter and is no access key.
+    QMenu* game = bar->addMenu(tr("遊戲(G)"));
     game->setObjectName(QStringLiteral("game"));
-    QAction* newgame = game->addAction(QStringLiteral("新的一局"), this, &MainWindow::new_game);
+    QAction* newgame = game->addAction(tr("新的一局"), this, &MainWindow::new_game);
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
-    QAction* reast = game->addAction(QStringLiteral("重新開始"), this, &MainWindow::restart);
+    QAction* reast = game->addAction(tr("重新開始"), this, &MainWindow::restart);
     reast->setObjectName(QStringLiteral("reast"));
     game->addSeparator()->setObjectName(QStringLiteral("line1"));
-    QAction* exit_menu = game->addAction(QStringLiteral("結束"), this, [] { end_program(); });
+    QAction* exit_menu = game->addAction(tr("結束"), this, [] { end_program(); });
     exit_menu->setObjectName(QStringLiteral("exit_menu"));
 
-    QMenu* help = bar->addMenu(QStringLiteral("說明(H)"));
+    //: The help menu; "(H)" names its letter and is no access key.
+    QMenu* help = bar->addMenu(tr("說明(H)"));
     help->setObjectName(QStringLiteral("help"));
-    QAction* help_form = help->addAction(QStringLiteral("說明主題"), this, &MainWindow::show_help);
+    QAction* help_form = help->addAction(tr("說明主題"), this, &MainWindow::show_help);
     help_form->setObjectName(QStringLiteral("help_form"));
     help_form->setShortcut(Qt::Key_F1);
     help->addSeparator()->setObjectName(QStringLiteral("line3"));
-    QAction* about = help->addAction(QStringLiteral("關於..."), this, &MainWindow::show_about);
+    QAction* about = help->addAction(tr("關於..."), this, &MainWindow::show_about);
     about->setObjectName(QStringLiteral("about"));
 }
 

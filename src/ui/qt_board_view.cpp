@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_board_view.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include "ui/cell_button.h"
 #include "ui/cell_colours.h"
 #include "ui/name_frame.h"
+#include "ui/remarks.h"
 #include "ui/score_label.h"
 
 namespace ravlo {
@@ -27,7 +29,8 @@ void describe_calls(QListWidget* list)
 {
     QString calls;
     for (int i = 0; i < list->count(); ++i) {
-        if (i > 0) calls += QStringLiteral("、");
+        //: Between the called numbers a screen reader reads from a list.
+        if (i > 0) calls += QCoreApplication::translate("QtBoardView", "、");
         calls += list->item(i)->text();
     }
     list->setAccessibleDescription(calls);
@@ -90,13 +93,13 @@ void QtBoardView::set_frame_caption(Side side, const std::string& text)
     controls_.frames[index(side)]->set_name(from_utf8(text));
 }
 
-void QtBoardView::show_taunt(const std::string& title, const std::string& text)
+void QtBoardView::show_taunt(int remark)
 {
-    QMessageBox box(QMessageBox::NoIcon, from_utf8(title), from_utf8(text), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::NoIcon, remark_title(remark), remark_text(remark), QMessageBox::NoButton,
                     controls_.window);
     box.setObjectName(QStringLiteral("taunt"));
     box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("確定"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtBoardView", "確定"), QMessageBox::AcceptRole);
     box.exec();
 }
 

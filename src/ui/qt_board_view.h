@@ -42,8 +42,8 @@ public:
     void append_to_list(Side side, const std::string& text) override;
     void clear_list(Side side) override;
     void set_frame_caption(Side side, const std::string& text) override;
-    // A modal box with no icon, the title, the text and one button "確定".
-    void show_taunt(const std::string& title, const std::string& text) override;
+    // A modal box with no icon, the remark's title and text, and one OK button.
+    void show_taunt(int remark) override;
 
 private:
     CellButton* cell(Side side, int cell) const;

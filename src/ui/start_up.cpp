@@ -9,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/game_fonts.h"
 #include "ui/game_style.h"
+#include "ui/language.h"
 #include "ui/version.h"
 
 namespace ravlo {
@@ -21,6 +22,8 @@ void prepare_application(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ravlo.Ravlo"));
     QApplication::setStyle(new GameStyle);
     app.setWindowIcon(app_icon());
+    // The words and the faces follow the desktop's language, chosen before any font is made.
+    install_language(desktop_language());
     install_ming_substitution();
     QApplication::setFont(window_font());
 }

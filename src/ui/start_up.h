@@ -10,7 +10,7 @@ namespace ravlo {
 class MainWindow;
 
 // Application-wide settings shared by the game and every tool that shows its
-// windows: names, icon, desktop id, the Ming font substitution.
+// windows: names, icon, desktop id, the desktop's language, the Ming font substitution.
 void prepare_application(QApplication& app);
 
 // The run's opening state (five lines win, no magic board), then the main window shown.

@@ -70,7 +70,7 @@ TEST_F(Crossing, ComputersTakeCrossesBothBoardsThenListsThenJudges)
     // Both scores are on the labels before the judging: a draw on the computer's call.
     EXPECT_EQ(view.events[8].rfind("taunt ", 0), 0u) << view.events[8];
     ASSERT_EQ(view.taunts.size(), 1u);
-    EXPECT_EQ(view.taunts[0].title.back(), '4');
+    EXPECT_EQ(view.taunts[0], 4);
     EXPECT_EQ(std::count(view.events.begin(), view.events.end(), "pc_move"), 0) << "the computer does not reply to itself";
     EXPECT_TRUE(view.list(Side::player).empty());
 }

@@ -18,7 +18,6 @@
 #include "support/board_checks.h"
 #include "support/memory_hand_entry_view.h"
 #include "support/recording_board_view.h"
-#include "support/taunt_texts.h"
 
 namespace ravlo {
 namespace {
@@ -114,9 +113,7 @@ protected:
         const int c = state.score(Side::pc);
         ASSERT_TRUE(p > state.win_limit || c > state.win_limit);
         const int outcome = p == c ? 0 : p > c ? 1 : 2;
-        const int taunt_case = (last_caller == Side::player ? 0 : 3) + outcome;
-        EXPECT_EQ(view.taunts.back().title, testing::kExpectedTaunts[taunt_case].title);
-        EXPECT_EQ(view.taunts.back().text, testing::kExpectedTaunts[taunt_case].text);
+        EXPECT_EQ(view.taunts.back(), (last_caller == Side::player ? 1 : 4) + outcome);
         for (Byte flag : state.crossed) ASSERT_EQ(flag, 1);
         for (const auto& cover : view.covers) ASSERT_FALSE(cover.visible);
         ASSERT_EQ(p, raised_line_flags(state, Side::player)) << "freezing leaves the scores";
@@ -174,8 +171,8 @@ TEST_F(FullGame, RandomPlayersAgainstTheComputer)
         view.events.clear();
     }
     EXPECT_EQ(view.taunts.size(), 600u);
-    std::map<std::string, int> cases;
-    for (const auto& taunt : view.taunts) ++cases[taunt.title];
+    std::map<int, int> cases;
+    for (int remark : view.taunts) ++cases[remark];
     // Each of the six endings comes up about 15 times or more in 600 games.
     EXPECT_EQ(cases.size(), 6u);
 }

@@ -7,12 +7,9 @@
 #include "core/judging.h"
 #include "support/board_checks.h"
 #include "support/recording_board_view.h"
-#include "support/taunt_texts.h"
 
 namespace ravlo {
 namespace {
-
-using testing::kExpectedTaunts;
 
 struct JudgingCase {
     const char* what;
@@ -20,7 +17,7 @@ struct JudgingCase {
     int player_score;
     int pc_score;
     int win_limit;
-    int taunt_case;  // 0: the game goes on
+    int remark;  // 0: the game goes on
 };
 
 const JudgingCase kCases[] = {
@@ -74,14 +71,13 @@ TEST_F(Judging, TauntCaseByCallerAndOutcome)
 
         judge(c.caller);
 
-        if (c.taunt_case == 0) {
+        if (c.remark == 0) {
             EXPECT_TRUE(view.taunts.empty());
             EXPECT_EQ(std::count(game.state.crossed.begin(), game.state.crossed.end(), 1), 1) << "not frozen";
             EXPECT_TRUE(view.covers[0].visible);
         } else {
             ASSERT_EQ(view.taunts.size(), 1u);
-            EXPECT_EQ(view.taunts[0].title, kExpectedTaunts[c.taunt_case - 1].title);
-            EXPECT_EQ(view.taunts[0].text, kExpectedTaunts[c.taunt_case - 1].text);
+            EXPECT_EQ(view.taunts[0], c.remark);
             EXPECT_TRUE(std::all_of(game.state.crossed.begin(), game.state.crossed.end(), [](Byte f) { return f == 1; }));
             for (const auto& cover : view.covers) EXPECT_FALSE(cover.visible);
         }
@@ -101,7 +97,7 @@ TEST_F(Judging, TauntComesFirstThenFreezeThenCoversThenTheComputersTurn)
     testing::lay_out_score(game, view, Side::player, 5);
     bool frozen_during_taunt = true;
     bool covered_during_taunt = false;
-    view.on_taunt = [&](const testing::ShownTaunt&) {
+    view.on_taunt = [&](int) {
         frozen_during_taunt = game.state.crossed_at(0, Side::player) == 1;
         covered_during_taunt = view.covers[24].visible;
     };
@@ -111,7 +107,7 @@ TEST_F(Judging, TauntComesFirstThenFreezeThenCoversThenTheComputersTurn)
 
     EXPECT_FALSE(frozen_during_taunt);
     EXPECT_TRUE(covered_during_taunt);
-    std::vector<std::string> expected = {"taunt " + kExpectedTaunts[1].title};
+    std::vector<std::string> expected = {"taunt 2"};
     for (int i = 0; i < kCells; ++i) expected.push_back("cover " + std::to_string(i) + " hidden");
     expected.push_back("pc_move");
     EXPECT_EQ(view.events, expected);
@@ -130,7 +126,7 @@ TEST_F(Judging, MagicBoardSilencesTheComputerButNotTheJudge)
     judge_after_player(game);
     EXPECT_EQ(pc_moves(), 0);
     ASSERT_EQ(view.taunts.size(), 1u);
-    EXPECT_EQ(view.taunts[0].title, kExpectedTaunts[0].title);
+    EXPECT_EQ(view.taunts[0], 1);
 }
 
 TEST(TauntTable, SixRemarksByCallerAndOutcome)
@@ -139,9 +135,7 @@ TEST(TauntTable, SixRemarksByCallerAndOutcome)
     const Outcome outcomes[] = {Outcome::draw, Outcome::player_wins, Outcome::pc_wins};
     for (int c = 0; c < 2; ++c) {
         for (int o = 0; o < 3; ++o) {
-            const Taunt& taunt = taunt_for(callers[c], outcomes[o]);
-            EXPECT_EQ(taunt.title, kExpectedTaunts[3 * c + o].title);
-            EXPECT_EQ(taunt.text, kExpectedTaunts[3 * c + o].text);
+            EXPECT_EQ(taunt_for(callers[c], outcomes[o]), 3 * c + o + 1);
         }
     }
 }

@@ -3,9 +3,9 @@
 
 namespace ravlo::testing {
 
-void MemoryBoardView::show_taunt(const std::string& title, const std::string& text)
+void MemoryBoardView::show_taunt(int remark)
 {
-    taunts.push_back({title, text});
+    taunts.push_back(remark);
     if (on_taunt) on_taunt(taunts.back());
 }
 

@@ -27,11 +27,6 @@ struct MemoryCover {
     bool visible = true;
 };
 
-struct ShownTaunt {
-    std::string title;
-    std::string text;
-};
-
 class MemoryBoardView : public BoardView {
 public:
     void set_cell_caption(Side side, int cell, const std::string& text) override { board(side)[cell].caption = text; }
@@ -43,7 +38,7 @@ public:
     void append_to_list(Side side, const std::string& text) override { lists[index(side)].push_back(text); }
     void clear_list(Side side) override { lists[index(side)].clear(); }
     void set_frame_caption(Side side, const std::string& text) override { frames[index(side)] = text; }
-    void show_taunt(const std::string& title, const std::string& text) override;
+    void show_taunt(int remark) override;
 
     std::array<MemoryCell, kCells>& board(Side side) { return boards[index(side)]; }
     const std::array<MemoryCell, kCells>& board(Side side) const { return boards[index(side)]; }
@@ -55,9 +50,10 @@ public:
     std::array<std::string, 2> scores{"0", "0"};
     std::array<std::vector<std::string>, 2> lists{};
     std::array<std::string, 2> frames{"player", "Computer"};
-    std::vector<ShownTaunt> taunts;
+    // The remarks shown, 1 to 6.
+    std::vector<int> taunts;
     // Called while a taunt is shown, before the engine goes on (to look at the board then).
-    std::function<void(const ShownTaunt&)> on_taunt;
+    std::function<void(int)> on_taunt;
 
 private:
     static int index(Side side) { return static_cast<int>(side); }

@@ -63,17 +63,23 @@ public:
         MemoryBoardView::set_frame_caption(side, text);
         record("frame " + letter(side) + "=" + text);
     }
-    void show_taunt(const std::string& title, const std::string& text) override
+    void show_taunt(int remark) override
     {
-        record("taunt " + title);
-        MemoryBoardView::show_taunt(title, text);
+        record("taunt " + std::to_string(remark));
+        MemoryBoardView::show_taunt(remark);
     }
 
     // Adds an entry from outside the view (e.g. "pc_move" from a hook), to place it among the others.
     void mark(const std::string& entry) { record(entry); }
 
     static std::string letter(Side side) { return side == Side::player ? "P" : "C"; }
-    static std::string name(Side side, int cell) { return letter(side) + std::to_string(cell); }
+    static std::string name(Side side, int cell)
+    {
+        // Appended, not added: g++ 12 warns falsely on a sum of two temporaries.
+        std::string text = letter(side);
+        text += std::to_string(cell);
+        return text;
+    }
 
 private:
     static std::string colour_name(CellColour colour) { return colour == CellColour::red ? "red" : "green"; }

@@ -15,6 +15,7 @@
 
 #include "core/judging.h"
 #include "modal_driver.h"
+#include "support/taunt_texts.h"
 #include "ui/game_fonts.h"
 #include "ui/program_end.h"
 #include "ui/start_up.h"
@@ -312,9 +313,9 @@ void MainWindowTest::a_whole_game_ends_with_one_remark_and_frozen_boards()
     const Outcome outcome = p == c ? Outcome::draw : p > c ? Outcome::player_wins : Outcome::pc_wins;
     bool matched = false;
     for (Caller caller : {Caller::player, Caller::pc}) {
-        const Taunt& taunt = taunt_for(caller, outcome);
-        if (remarks[0].first == QString::fromUtf8(taunt.title)) {
-            QCOMPARE(remarks[0].second, QString::fromUtf8(taunt.text));
+        const auto& taunt = testing::kExpectedTaunts[taunt_for(caller, outcome) - 1];
+        if (remarks[0].first == QString::fromStdString(taunt.title)) {
+            QCOMPARE(remarks[0].second, QString::fromStdString(taunt.text));
             matched = true;
         }
     }

@@ -52,7 +52,8 @@ void add_credit_box(QWidget* window)
     // Two short lines: the box is only two lines of the dialog font high, so the
     // text keeps little margin around it.
     box->document()->setDocumentMargin(1);
-    box->setPlainText(QStringLiteral("Ravlo V1.00  數字連線小遊戲\n謝謝你來玩，祝你連線成功！"));
+    //: Two short centred lines in a box two lines high.
+    box->setPlainText(AboutWindow::tr("Ravlo V1.00  數字連線小遊戲\n謝謝你來玩，祝你連線成功！"));
     // Centre every paragraph, not only the one the cursor is in.
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
@@ -60,7 +61,8 @@ void add_credit_box(QWidget* window)
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     box->moveCursor(QTextCursor::Start);
-    box->setToolTip(QStringLiteral("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
+    //: The rows of a board whose rows and diagonals all add up to 65; keep the numbers.
+    box->setToolTip(AboutWindow::tr("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
 }
 
 }  // namespace
@@ -68,14 +70,15 @@ void add_credit_box(QWidget* window)
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("關於   Ravlo V1.00.exe"));
+    setWindowTitle(tr("關於   Ravlo V1.00.exe"));
     make_fixed_window(this, 2640, 3135, 5985, 2295);
 
     // Created back to front: the first of the list lies in front where they overlap.
     add_circle(this);
-    add_text(this, "Label8", QStringLiteral("本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我"), twips_rect(240, 840, 5055, 255), Qt::AlignHCenter);
-    add_text(this, "Label7", QStringLiteral("但請不要把本程式用在不當用途"), twips_rect(720, 1080, 2655, 255));
-    add_text(this, "Label1", QStringLiteral("本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會\"如有神助\""), twips_rect(360, 1440, 3975, 615));
+    add_text(this, "Label8", tr("本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我"), twips_rect(240, 840, 5055, 255), Qt::AlignHCenter);
+    add_text(this, "Label7", tr("但請不要把本程式用在不當用途"), twips_rect(720, 1080, 2655, 255));
+    //: Hints at the two secrets: a hand-placed board whose lines add up to 65, and the name code.
+    add_text(this, "Label1", tr("本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會\"如有神助\""), twips_rect(360, 1440, 3975, 615));
     add_icon_image(this);
     add_text(this, "Label2", QStringLiteral("Ravlo V 1.01.exe"), twips_rect(840, 360, 1815, 255));
     // The notes are drawn in the window's text colour, whatever lies under them.

@@ -68,7 +68,8 @@ struct HandEntryDialog::Private final : HandEntryView {
 void HandEntryDialog::Private::build()
 {
     dialog->setObjectName(QStringLiteral("user_num"));
-    dialog->setWindowTitle(QStringLiteral("亂數"));
+    //: The hand-entry window's title.
+    dialog->setWindowTitle(HandEntryDialog::tr("亂數"));
     // A small tool window: close box only, and no place in the task bar.
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setWindowIcon(app_icon());
@@ -79,7 +80,8 @@ void HandEntryDialog::Private::build()
     dialog->setBackgroundRole(QPalette::Button);
     dialog->setAutoFillBackground(true);
 
-    QLabel* label = add_text(dialog, "Label1", QStringLiteral("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
+    //: Two lines in a narrow label: the blanks push the second half onto the second line.
+    QLabel* label = add_text(dialog, "Label1", HandEntryDialog::tr("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
                              twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
     // The blanks lay the two halves out on two lines; a screen reader gets the words.
     label->setAccessibleName(label->text().simplified());
@@ -96,9 +98,9 @@ void HandEntryDialog::Private::build()
         decide[i] = cell;
     }
 
-    back = make_button(dialog, "back", QStringLiteral("上一步"), 120);
-    reast_num = make_button(dialog, "reast_num", QStringLiteral("重新再填"), 1080);
-    start = make_button(dialog, "start", QStringLiteral("開始遊戲"), 2040);
+    back = make_button(dialog, "back", HandEntryDialog::tr("上一步"), 120);
+    reast_num = make_button(dialog, "reast_num", HandEntryDialog::tr("重新再填"), 1080);
+    start = make_button(dialog, "start", HandEntryDialog::tr("開始遊戲"), 2040);
     start->setEnabled(false);
     QObject::connect(back, &QPushButton::clicked, dialog, [this] { go_back(); });
     QObject::connect(reast_num, &QPushButton::clicked, dialog, [this] { entry.reset_hand_entry(); });

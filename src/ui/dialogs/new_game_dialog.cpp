@@ -41,7 +41,7 @@ const QPoint kDesignPosition(px(2850), px(2925));
 NewGameDialog::NewGameDialog(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine)
 {
     setObjectName(QStringLiteral("FormNewgame"));
-    setWindowTitle(QStringLiteral("新遊戲"));
+    setWindowTitle(tr("新遊戲"));
     setWindowIcon(app_icon());
     setWindowFlags(Qt::Dialog | kFixedWindowHints);
     setFont(window_font());
@@ -56,35 +56,40 @@ void NewGameDialog::build()
 {
     auto* image = place(new QLabel(this), "Image1", twips_rect(240, 120, 480, 480));
     image->setPixmap(app_icon().pixmap(32, 32));
-    place(new QLabel(QStringLiteral("歡迎來到Ravlo遊戲"), this), "Label1", twips_rect(840, 240, 1695, 255));
+    place(new QLabel(tr("歡迎來到Ravlo遊戲"), this), "Label1", twips_rect(840, 240, 1695, 255));
     // The name boxes lie over the ends of their labels: fit the labels' texts beside them.
     const int beside_name_box = px(1440 - 120);
-    auto* p_label = place(new FittedLabel(QStringLiteral("請輸入您的大名:"), this), "Label2",
+    auto* p_label = place(new FittedLabel(tr("請輸入您的大名:"), this), "Label2",
                           twips_rect(120, 720, 1455, 255));
     p_label->set_fit_width(beside_name_box);
     player_name_ = place(new QLineEdit(this), "p_name", twips_rect(1440, 720, 1215, 270),
-                    QStringLiteral("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
-    auto* pc_label = place(new FittedLabel(QString(20, QLatin1Char(' ')) + QStringLiteral("電腦:"), this), "Label3",
+                    //: Hints at the name code: keep "Vantrel" as it is.
+                    tr("不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !"));
+    //: The blanks set the word just left of the computer's name box, as the
+    //: label above ends at the player's; a blank is a quarter of a character wide.
+    auto* pc_label = place(new FittedLabel(tr("                    電腦:"), this), "Label3",
                            twips_rect(120, 1080, 1575, 255));
     pc_label->set_fit_width(beside_name_box);
     pc_name_ = place(new QLineEdit(this), "pc_name", twips_rect(1440, 1080, 1215, 270),
-                     QStringLiteral("當然是打你仇人的名字"));
+                     tr("當然是打你仇人的名字"));
     // A screen reader names each box by the label in front of it.
     for (auto [label, box] : {std::pair{p_label, player_name_}, std::pair{pc_label, pc_name_}}) {
         label->setBuddy(box);
         box->setAccessibleName(label->accessibleName());
     }
-    start_button_ = place(new QPushButton(QStringLiteral("開始遊戲"), this), "start_game",
-                        twips_rect(120, 1440, 1575, 375), QStringLiteral("開始遊戲"));
+    start_button_ = place(new QPushButton(tr("開始遊戲"), this), "start_game",
+                        twips_rect(120, 1440, 1575, 375), tr("開始遊戲"));
     panel_button_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
-                      QStringLiteral("進階選項"));
+                      tr("進階選項"));
     // No button is the dialog's default: Enter presses the focused button only
     // (keyPressEvent), and in a name box it starts.
     start_button_->setAutoDefault(false);
     panel_button_->setAutoDefault(false);
 
-    auto* frame3 = place(new QGroupBox(QStringLiteral("勝利條件"), this), "Frame3", twips_rect(120, 1920, 2535, 615));
-    place(new FittedLabel(QStringLiteral("得到") + QString(17, QLatin1Char(' ')) + QStringLiteral("條勝利"), frame3),
+    auto* frame3 = place(new QGroupBox(tr("勝利條件"), this), "Frame3", twips_rect(120, 1920, 2535, 615));
+    //: The blanks leave room for the scroll bar with the number of lines on it,
+    //: which lies over them; a blank is a quarter of a character wide.
+    place(new FittedLabel(tr("得到                 條勝利"), frame3),
                          "Label4", twips_rect(360, 240, 1815, 255));
     target_bar_ = place(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(840, 2160, 735, 255));
     target_bar_->setRange(1, 5);
@@ -101,19 +106,19 @@ void NewGameDialog::build()
     grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
     target_text_->setPalette(grey);
 
-    const QString order_tip = QStringLiteral("Ravlo的先後順序");
-    place(new QGroupBox(QStringLiteral("先後順序"), this), "Frame2", twips_rect(2880, 120, 1575, 1095), order_tip);
-    you_start_ = place(new QRadioButton(QStringLiteral("你先開始"), this), "you_start",
+    const QString order_tip = tr("Ravlo的先後順序");
+    place(new QGroupBox(tr("先後順序"), this), "Frame2", twips_rect(2880, 120, 1575, 1095), order_tip);
+    you_start_ = place(new QRadioButton(tr("你先開始"), this), "you_start",
                        twips_rect(3240, 480, 1095, 255), order_tip);
-    pc_start_ = place(new QRadioButton(QStringLiteral("電腦開始"), this), "pc_start",
+    pc_start_ = place(new QRadioButton(tr("電腦開始"), this), "pc_start",
                       twips_rect(3240, 720, 1095, 375), order_tip);
 
-    const QString decide_tip = QStringLiteral("你要如何決定1~25的數字排列方式");
-    auto* frame1 = place(new QGroupBox(QStringLiteral("數字順序"), this), "Frame1",
+    const QString decide_tip = tr("你要如何決定1~25的數字排列方式");
+    auto* frame1 = place(new QGroupBox(tr("數字順序"), this), "Frame1",
                          twips_rect(2880, 1440, 1575, 1095), decide_tip);
-    pc_decide_ = place(new QRadioButton(QStringLiteral("亂數決定"), frame1), "pc_decide",
+    pc_decide_ = place(new QRadioButton(tr("亂數決定"), frame1), "pc_decide",
                        twips_rect(360, 360, 1095, 255), decide_tip);
-    player_decide_ = place(new QRadioButton(QStringLiteral("自行輸入"), frame1), "player_decide",
+    player_decide_ = place(new QRadioButton(tr("自行輸入"), frame1), "player_decide",
                            twips_rect(360, 600, 1095, 375), decide_tip);
     // Left to themselves, radio buttons group with every radio button below their parent,
     // grandchildren included: the order pair would take in the pair inside Frame1, and a
@@ -130,7 +135,8 @@ void NewGameDialog::build()
             [this](int value) {
                 const QString lines = QString::fromStdString(number_text(value + 2));
                 target_text_->setText(lines);
-                target_bar_->setAccessibleDescription(QStringLiteral("得到 %1 條勝利").arg(lines));
+                //: What a screen reader says of the win-lines bar; %1 is the number of lines.
+                target_bar_->setAccessibleDescription(tr("得到 %1 條勝利").arg(lines));
             });
     connect(start_button_, &QPushButton::clicked, this, &NewGameDialog::start);
     connect(panel_button_, &QPushButton::clicked, this, &NewGameDialog::toggle_panel);
@@ -149,7 +155,7 @@ void NewGameDialog::restore_design_values()
     pc_decide_->setChecked(true);
     target_bar_->setValue(3);
     target_text_->setText(QStringLiteral("5"));
-    panel_button_->setText(QStringLiteral("進階>>"));
+    panel_button_->setText(tr("進階>>"));
     panel_button_->setProperty("tag", QString());
     resize_for_panel(false);
 }
@@ -168,7 +174,7 @@ void NewGameDialog::resize_for_panel(bool open)
 
 void NewGameDialog::set_panel(bool open)
 {
-    panel_button_->setText(open ? QStringLiteral("進階<<") : QStringLiteral("進階>>"));
+    panel_button_->setText(open ? tr("進階<<") : tr("進階>>"));
     resize_for_panel(open);
     panel_button_->setProperty("tag", open ? QStringLiteral("H") : QStringLiteral("S"));
 }
