@@ -26,8 +26,9 @@ QStringList wanted_faces(Language language)
         // The same Ming design with mainland glyph forms.
         return {QStringLiteral("AR PL UMing CN")};
     case Language::english:
-        // Latin letters at 9 pt read better in a sans face drawn for the screen.
-        return {QStringLiteral("DejaVu Sans")};
+        // Latin letters at 9 pt read better in a hinted sans face; this one is
+        // narrow and short enough for the lines the Ming texts were given.
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     case Language::original: break;
     }
     QStringList faces{ming_family()};

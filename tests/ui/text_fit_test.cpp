@@ -23,6 +23,7 @@
 
 #include "modal_driver.h"
 #include "ui/fitted_label.h"
+#include "ui/language.h"
 #include "ui/program_end.h"
 #include "window_helpers.h"
 
@@ -161,7 +162,18 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepare_widget_test(); }
+    void initTestCase()
+    {
+        prepare_widget_test();
+        // A run for a language measures that language's texts, not the original's by a fallback.
+        const QString expected = qEnvironmentVariable("RAVLO_EXPECT_LANGUAGE");
+        if (expected == QLatin1String("en")) QCOMPARE(current_language(), Language::english);
+        else if (expected == QLatin1String("zh_CN")) QCOMPARE(current_language(), Language::simplified);
+        else if (!expected.isEmpty()) QCOMPARE(current_language(), Language::original);
+        MainWindow form;
+        const bool original_title = form.windowTitle().endsWith(QStringLiteral("數字連線遊戲：劃掉數字，連成直線"));
+        QCOMPARE(original_title, current_language() == Language::original);
+    }
     void cleanup() { finish_widget_test(); }
 
     void every_text_fits_its_control();
@@ -222,15 +234,18 @@ void TextFitTest::every_text_fits_its_control()
               qUtf8Printable(fit->where), qUtf8Printable(fit->text.left(12)), fit->needed, fit->room,
               fit->across == 'n' ? "lines" : "px");
     }
+    // Every text that overruns is named, not only the first: a translator mends them all at once.
     int measured = 0;
+    QStringList overruns;
     for (const Fit& fit : measure.fits()) {
         ++measured;
-        const QString what = QStringLiteral("%1 \"%2\" %3: needs %4 of %5 px")
-                                 .arg(fit.where, fit.text.left(20), QString(QLatin1Char(fit.across)))
-                                 .arg(fit.needed, 0, 'f', 1)
-                                 .arg(fit.room, 0, 'f', 1);
-        QVERIFY2(fit.needed <= fit.room + 0.01, qPrintable(what));
+        if (fit.needed <= fit.room + 0.01) continue;
+        overruns += QStringLiteral("%1 \"%2\" %3: needs %4 of %5 px")
+                        .arg(fit.where, fit.text.left(20), QString(QLatin1Char(fit.across)))
+                        .arg(fit.needed, 0, 'f', 1)
+                        .arg(fit.room, 0, 'f', 1);
     }
+    QVERIFY2(overruns.isEmpty(), qUtf8Printable(overruns.join(QStringLiteral("\n    "))));
     qInfo("scale %.2f: %d measures, all inside", scale_asked(), measured);
     QVERIFY(measured > 150);
 }
