@@ -31,6 +31,7 @@ class DesktopEntryTest : public QObject {
 private Q_SLOTS:
     void keywords_describe_this_game();
     void texts_hold_for_every_target();
+    void texts_in_every_language();
     void validator_accepts_the_entry();
 };
 
@@ -61,6 +62,20 @@ void DesktopEntryTest::texts_hold_for_every_target()
             QVERIFY2(!text.contains(QLatin1String(count)), qPrintable(text));
         }
     }
+}
+
+void DesktopEntryTest::texts_in_every_language()
+{
+    // A menu in either Chinese shows the game in its own script: each text has both
+    // forms, and neither is a copy of the English or of the other.
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+        const QString english = entry_list(QLatin1String(key)).join(QLatin1Char(';'));
+        const QString traditional = entry_list(QLatin1String(key) + QLatin1String("[zh_TW]")).join(QLatin1Char(';'));
+        const QString simplified = entry_list(QLatin1String(key) + QLatin1String("[zh_CN]")).join(QLatin1Char(';'));
+        QVERIFY2(!traditional.isEmpty() && !simplified.isEmpty(), key);
+        QVERIFY2(traditional != english && simplified != english && simplified != traditional, key);
+    }
+    QCOMPARE(entry_list(QStringLiteral("Keywords[zh_CN]")).size(), entry_list(QStringLiteral("Keywords")).size());
 }
 
 void DesktopEntryTest::validator_accepts_the_entry()
