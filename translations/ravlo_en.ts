@@ -60,10 +60,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Try &apos;%1 --help&apos;.</source>
-        <translation>Try &apos;%1 --help&apos;.</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
@@ -102,6 +98,11 @@ Without options it opens the game.</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 Try &apos;%2 --help&apos;.</source>
+        <extracomment>%1 says what is wrong, %2 is the program&apos;s name.</extracomment>
+        <translation>%1 Try &apos;%2 --help&apos;.</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Try &apos;%1 --help&apos;.</source>
-        <translation>请运行 &apos;%1 --help&apos; 查看帮助。</translation>
-    </message>
-    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>未知选项 &apos;%1&apos;。</translation>
     </message>
@@ -102,6 +98,11 @@ Without options it opens the game.</source>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>多余的参数 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>%1 Try &apos;%2 --help&apos;.</source>
+        <extracomment>%1 says what is wrong, %2 is the program&apos;s name.</extracomment>
+        <translation>%1请运行 &apos;%2 --help&apos; 查看帮助。</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,9 @@ QString words(const char* source) { return translate("CommandLine", source); }
 
 QString refusal(const QString& what)
 {
-    return QLatin1String(kProgram) + QLatin1String(": ") + what + QLatin1Char(' ')
-           + words(QT_TRANSLATE_NOOP("CommandLine", "Try '%1 --help'.")).arg(QLatin1String(kProgram))
+    //: %1 says what is wrong, %2 is the program's name.
+    return QLatin1String(kProgram) + QLatin1String(": ")
+           + words(QT_TRANSLATE_NOOP("CommandLine", "%1 Try '%2 --help'.")).arg(what, QLatin1String(kProgram))
            + QLatin1Char('\n');
 }
 
