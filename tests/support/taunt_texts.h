@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The six closing remarks word for word, written out independently of the engine's own table.
+// The six closing remarks word for word, written out independently of the engine's own table:
+// the original texts, and the Simplified Chinese and English ones as translations/*.ts word them.
 
 #include <array>
 #include <string>
@@ -21,6 +22,24 @@ inline const std::array<ExpectedTaunt, 6> kExpectedTaunts = {{
     {"電腦放話 - 4", "電腦知道是因為你運氣好，才能跟電腦玩成平手"},
     {"電腦放話 - 5", ".....電腦居然讓你贏了....."},
     {"電腦放話 - 6", "電腦贏了，這乃是預料中事"},
+}};
+
+inline const std::array<ExpectedTaunt, 6> kExpectedTauntsSimplified = {{
+    {"电脑放话 - 1", "嗯，不错，能跟电脑打成平手"},
+    {"电脑放话 - 2", "虽然你赢了，电脑觉得这只是你运气好，有胆就再来一局"},
+    {"电脑放话 - 3", "笨蛋，你让电脑赢了"},
+    {"电脑放话 - 4", "电脑知道是因为你运气好，才能跟电脑打成平手"},
+    {"电脑放话 - 5", ".....电脑居然让你赢了....."},
+    {"电脑放话 - 6", "电脑赢了，这本在意料之中"},
+}};
+
+inline const std::array<ExpectedTaunt, 6> kExpectedTauntsEnglish = {{
+    {"The computer says - 1", "Hm, not bad: a draw against the computer."},
+    {"The computer says - 2", "You won, but the computer thinks that was luck. Play again if you dare."},
+    {"The computer says - 3", "Silly you, you let the computer win."},
+    {"The computer says - 4", "The computer knows only luck got you a draw."},
+    {"The computer says - 5", ".....The computer actually let you win....."},
+    {"The computer says - 6", "The computer wins, just as expected."},
 }};
 
 }  // namespace ravlo::testing

@@ -41,19 +41,6 @@ QString long_name(int count)
 
 QString with_nul() { return QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"); }
 
-
-// Types `text` into the box one character (one code point) per key, as a keyboard or an input method would.
-void type_characters(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    for (int i = 0; i < text.size();) {
-        const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length;
-    }
-}
-
 }  // namespace
 
 class HostileNamesTest : public QObject {

@@ -160,6 +160,19 @@ inline void start_game(MainWindow& form, std::function<void(QWidget*)> setup = {
     form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
 }
 
+// Types `text` into the box one character (one code point) per key, as a keyboard
+// or an input method would: any script, where QTest::keyClicks() takes Latin-1 only.
+inline void type_characters(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    for (int i = 0; i < text.size();) {
+        const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length;
+    }
+}
+
 // Replaces the text of a name box the way a user would: select all, type.
 inline void type_name(QWidget* dialog, const char* box, const QString& text)
 {

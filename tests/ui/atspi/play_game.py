@@ -2,17 +2,24 @@
 """Plays one game of the running ravlo through AT-SPI alone, as a screen reader
 would, and checks what the accessibility tree tells on the way:
 
-- the new-game dialog's "開始遊戲" is pressed by its accessible action;
-- while the covers lie on the computer's board, no node of it carries a digit,
-  and in the main window only the player's cells, the lists and the scores do;
+- the new-game dialog's start button is pressed by its accessible action;
+- every cell tells its board and place, and nothing else, in its description;
+- while the covers lie on the computer's board, its cells are named as covered,
+  no node of it carries a digit (but for its place, which English tells in
+  digits), and in the main window only the player's cells, the lists and the
+  scores do;
 - pressing a player's cell by its accessible action calls the number: the list
   grows by that number, the cell turns checked and says so in its name, and
   the bus carries the state and name changes;
 - played to the end, the closing remark arrives as an alert window that
   announces itself on opening, and once it is
   answered the computer's cells read their numbers like the player's.
+
+Every word is checked in the language the game was started in, named by
+RAVLO_ATSPI_LANGUAGE: "en" for English, the original texts when unset.
 """
 
+import os
 import re
 import sys
 import time
@@ -30,10 +37,51 @@ BUTTON_ROLES = ("push button", "button")
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 DIGIT = re.compile(r"[0-9\uff10-\uff19]")
-PLAYER_CELL = "你的格子"
-COMPUTER_CELL = "電腦的格子"
-CROSSED = " 已消去"
-START = "開始遊戲"
+
+# What the game says in the language it runs in (RAVLO_ATSPI_LANGUAGE, the original
+# when unset): the source texts, and English as translations/ravlo_en.ts words it.
+WORDS = {
+    "original": {
+        "player_prefix": "你的格子，",
+        "computer_prefix": "電腦的格子，",
+        "place": "第%1橫列，第%2直行",
+        "crossed": " 已消去",
+        "covered": "蓋著",
+        "start": "開始遊戲",
+        "player_score": "你的分數 ",
+        "computer_score": "電腦的分數 ",
+        "player_list": "你點過的數字",
+        "separator": "、",
+        "alert": "電腦放話 - ",
+        "ordinals": ("一", "二", "三", "四", "五"),
+    },
+    "en": {
+        "player_prefix": "your cell, ",
+        "computer_prefix": "computer's cell, ",
+        "place": "row %1, column %2",
+        "crossed": " crossed out",
+        "covered": "covered",
+        "start": "Start game",
+        "player_score": "Your score ",
+        "computer_score": "Computer's score ",
+        "player_list": "Numbers you called",
+        "separator": ", ",
+        "alert": "The computer says - ",
+        "ordinals": ("1", "2", "3", "4", "5"),
+    },
+}
+SAID = WORDS[os.environ.get("RAVLO_ATSPI_LANGUAGE") or "original"]
+# A cell's description starts with its board.
+PLAYER_CELL = SAID["player_prefix"]
+COMPUTER_CELL = SAID["computer_prefix"]
+CROSSED = SAID["crossed"]
+START = SAID["start"]
+SCORES = (SAID["player_score"], SAID["computer_score"])
+ALERT = SAID["alert"]
+# Where a cell sits, as its description tells it after the board's words.
+PLACES = [SAID["place"].replace("%1", row).replace("%2", column)
+          for row in SAID["ordinals"] for column in SAID["ordinals"]]
+PLACE_DESCRIPTIONS = {board + place for board in (PLAYER_CELL, COMPUTER_CELL) for place in PLACES}
 
 
 class Failure(Exception):
@@ -142,19 +190,40 @@ def number_of(cell):
     return name[: -len(CROSSED)] if name.endswith(CROSSED) else name
 
 
+def told(node):
+    """Everything said by a node but its place on the board. The place is fixed
+    words, which in English carry the row and column: no number of the game."""
+    said = everything_said(node)
+    if said[1] in PLACE_DESCRIPTIONS:
+        del said[1]
+    return said
+
+
+def check_places(board):
+    """Each cell tells which board it is on and where, and nothing more: each
+    place once on the player's board, twice on the computer's (cell and cover)."""
+    player = sorted(n.get_description() for n in board.player)
+    check(player == sorted(PLAYER_CELL + p for p in PLACES), f"the player's cells are described {player}")
+    computer = sorted(n.get_description() for n in board.computer)
+    check(computer == sorted(2 * [COMPUTER_CELL + p for p in PLACES]),
+          f"the computer's cells are described {computer}")
+
+
 def check_no_leak(app, when):
     board = Board(app)
     for node in board.computer:
-        for text in everything_said(node):
+        for text in told(node):
             check(not DIGIT.search(text), f"{when}: a covered computer's cell says {text!r}")
         check(node.get_child_count() == 0, f"{when}: a computer's cell has children")
+        check(number_of(node) in ("?", SAID["covered"]),
+              f"{when}: a covered computer's cell is named {node.get_name()!r}")
     allowed = set(map(id, board.player + board.lists))
     allowed |= {id(c) for lst in board.lists for c in children(lst)}
     for node in board.nodes:
         if id(node) in allowed:
             continue
-        said = everything_said(node)
-        if node.get_role_name() == "label" and any(s.startswith(("你的分數", "電腦的分數")) for s in said):
+        said = told(node)
+        if node.get_role_name() == "label" and any(s.startswith(SCORES) for s in said):
             continue
         for text in said:
             check(not DIGIT.search(text),
@@ -185,9 +254,10 @@ def main():
     wait_for("the deal", lambda: all(DIGIT.search(c.get_name() or "") for c in Board(app).player))
     pump(0.3)
     board = check_no_leak(app, "after the deal")
+    check_places(board)
     numbers = sorted(int(number_of(c)) for c in board.player)
     check(numbers == list(range(1, 26)), f"the player's cells read {numbers}")
-    print("after the deal: 25 player's cells read 1 to 25; the covered board says no number")
+    print("after the deal: 25 player's cells read 1 to 25; each cell tells its place; the covered board says no number")
 
     # One call by the press action.
     cell = next(c for c in board.player if "checked" not in states(c) and "sensitive" in states(c))
@@ -208,11 +278,12 @@ def main():
     check(("object:property-change:accessible-name", number + CROSSED) in heard_types,
           f"no name event from the called cell; heard {sorted(heard_types)}")
     mine = board.lists[0]
-    check(mine.get_name() == "你點過的數字", f"the player's list is named {mine.get_name()!r}")
-    check(mine.get_description().split("、")[-1] == number, f"the player's list says {mine.get_description()!r}")
-    check(("object:property-change:accessible-description", "你點過的數字") in heard_types,
+    check(mine.get_name() == SAID["player_list"], f"the player's list is named {mine.get_name()!r}")
+    check(mine.get_description().split(SAID["separator"])[-1] == number,
+          f"the player's list says {mine.get_description()!r}")
+    check(("object:property-change:accessible-description", SAID["player_list"]) in heard_types,
           f"no description event from the player's list; heard {sorted(heard_types)}")
-    scores = sorted(n.get_name() for n in board.nodes if (n.get_name() or "").startswith(("你的分數 ", "電腦的分數 ")))
+    scores = sorted(n.get_name() for n in board.nodes if (n.get_name() or "").startswith(SCORES))
     check(len(scores) == 2, f"the scores read {scores}")
     check_no_leak(app, "after a call")
     print(f"called {number} by the press action: list {board.list_items(0)} described {mine.get_description()!r},"
@@ -237,9 +308,9 @@ def main():
             alert = None
     check(alert is not None, "the game never ended")
     said = [t for n in walk(alert) for t in everything_said(n) if t]
-    check(any(t.startswith("電腦放話 - ") for t in said), f"the alert says {said}")
+    check(any(t.startswith(ALERT) for t in said), f"the alert says {said}")
     pump(0.3)
-    from_alert = sorted({t for t, source, _ in events if (source or "").startswith("電腦放話 - ")})
+    from_alert = sorted({t for t, source, _ in events if (source or "").startswith(ALERT)})
     check(from_alert, f"the alert told the screen reader nothing; heard {sorted({(t, s) for t, s, _ in events})}")
     print(f"closing remark read as an alert: {said}; it sent {from_alert}")
     ok = next((n for n in walk(alert) if n.get_role_name() in BUTTON_ROLES), None)
