@@ -29,7 +29,7 @@ while [[ $# -gt 0 ]]; do
     --langs) langs=$2; shift 2 ;;
     --no-build) build=0; shift ;;
     --from) tree=${2%/}; build=0; shift 2 ;;
-    *) sed -n '7,16p' "$0" >&2; exit 2 ;;
+    *) sed -n '8,16p' "$0" >&2; exit 2 ;;
   esac
 done
 
