@@ -7,7 +7,8 @@
 // prints "first_paint_ns <CLOCK_MONOTONIC ns> maxrss_kb <peak RSS>" on stdout
 // and ends the process at once.
 //
-// FIRST_PAINT_TRACE=1 lists the paints of top-level windows on stderr.
+// FIRST_PAINT_TRACE=1 lists the paints of top-level windows on stderr, with
+// their titles (which show the language the program speaks).
 
 #include <sys/resource.h>
 #include <time.h>
@@ -47,7 +48,10 @@ protected:
         if (event->type() != QEvent::Paint || !receiver->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(receiver);
         if (!widget->isWindow()) return false;
-        if (trace_) std::fprintf(stderr, "paint %s\n", qPrintable(widget->objectName()));
+        if (trace_) {
+            std::fprintf(stderr, "paint %s \"%s\"\n", qPrintable(widget->objectName()),
+                         qUtf8Printable(widget->windowTitle()));
+        }
         if (awaited_.removeAll(widget->objectName()) > 0 && awaited_.isEmpty()) {
             // The window's children are painted after it, in the same pass, and the
             // pass ends with the flush to the screen: report once the event loop

@@ -1,30 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset and runs every benchmark: the engine, start-up and
-# memory (offscreen, and under Xvfb when it is installed) and one exchange on
-# screen; prints one markdown table with the machine it ran on.
+# memory in each language (offscreen, and under Xvfb when it is installed) and
+# one exchange on screen; prints markdown tables with the machine it ran on and
+# its load average at the start and the end.
 #
-# usage: bench/run.sh [--runs N] [--games N] [--no-build] [--from DIR]
-#   --runs N    starts of each program per platform (default 20)
-#   --games N   whole games played through the windows (default 100)
-#   --no-build  use build/bench as it is
-#   --from DIR  use another optimised build with the benchmarks as it is
-#               (build/release after scripts/test.sh)
+# usage: bench/run.sh [--runs N] [--games N] [--langs "L..."] [--no-build] [--from DIR]
+#   --runs N     starts of each program per platform and language (default 20)
+#   --games N    whole games played through the windows (default 100)
+#   --langs "L"  the languages start-up is timed in, as locale names the programs
+#                get in LC_ALL (with .UTF-8; default "zh_TW en zh_CN")
+#   --no-build   use build/bench as it is
+#   --from DIR   use another optimised build with the benchmarks as it is
+#                (build/release after scripts/test.sh)
 # Raw output is kept in <build>/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=20
 games=100
+langs="zh_TW en zh_CN"
 build=1
 tree=build/bench
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --games) games=$2; shift 2 ;;
+    --langs) langs=$2; shift 2 ;;
     --no-build) build=0; shift ;;
     --from) tree=${2%/}; build=0; shift 2 ;;
-    *) sed -n '6,12p' "$0" >&2; exit 2 ;;
+    *) sed -n '8,16p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -37,14 +42,18 @@ bin=$tree/bench
 out=$tree/results
 mkdir -p "$out"
 [[ -r $bin/programs.sh ]] || { echo "missing $bin/programs.sh: build the bench preset first" >&2; exit 1; }
-# ravlo, probe and empty_window: the game as users run it, the first-paint probe, the yardstick.
-ravlo='' probe='' empty_window=''
+# ravlo, probe, empty_window and floor_window: the game as users run it, the
+# first-paint probe and the two yardsticks.
+ravlo='' probe='' empty_window='' floor_window=''
 . "$bin/programs.sh"
-for program in "$bin/engine_bench" "$bin/startup_bench" "$bin/exchange_bench" "$ravlo" "$empty_window" "$probe"; do
+for program in "$bin/engine_bench" "$bin/startup_bench" "$bin/exchange_bench" "$ravlo" "$empty_window" \
+  "$floor_window" "$probe"; do
   [[ -e $program ]] || { echo "missing $program: build the bench preset first" >&2; exit 1; }
 done
 # The game is timed from spawn until its main window and the new-game dialog have both been painted.
-startup_programs=(--probe "$probe" "$empty_window:EmptyWindow" "$ravlo:Form1,FormNewgame")
+startup_programs=(--probe "$probe" "empty=$empty_window:EmptyWindow" "floor=$floor_window:FloorWindow,FloorDialog"
+  "ravlo=$ravlo:Form1,FormNewgame")
+load_at_start=$(cat /proc/loadavg)
 
 # Qt wants a private runtime directory; keep its warning out of the timings.
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -60,9 +69,24 @@ echo "engine ..." >&2
 "$bin/engine_bench" --benchmark_repetitions=5 --benchmark_out="$out/engine.json" \
   --benchmark_out_format=json >"$out/engine.txt" 2>&1
 
-echo "start-up offscreen ..." >&2
-QT_QPA_PLATFORM=offscreen "$bin/startup_bench" --runs "$runs" --label offscreen \
-  "${startup_programs[@]}" >"$out/startup.txt" 2>"$out/startup.log"
+# Start-up in each language: label <platform>/<lang>. One traced start of the
+# game first writes its windows' titles into the log: proof of the language it spoke.
+startup() {  # platform
+  local platform=$1 lang
+  for lang in $langs; do
+    echo "start-up $platform, $lang ..." >&2
+    local lc_all=$lang
+    [[ $lang == *.* ]] || lc_all=$lang.UTF-8
+    { echo "$platform/$lang:"
+      LANGUAGE='' LC_ALL="$lc_all" LD_PRELOAD="$probe" FIRST_PAINT_WINDOWS=Form1,FormNewgame FIRST_PAINT_TRACE=1 \
+        "$ravlo" 2>&1 >/dev/null | grep '^paint' || true; } >>"$out/startup.log"
+    "$bin/startup_bench" --runs "$runs" --label "$platform/$lang" --lang "$lang" \
+      "${startup_programs[@]}" >>"$out/startup.txt" 2>>"$out/startup.log"
+  done
+}
+: >"$out/startup.txt"
+: >"$out/startup.log"
+QT_QPA_PLATFORM=offscreen startup offscreen
 
 if command -v Xvfb >/dev/null; then
   # One server for the whole run; -noreset spares every start a server reset.
@@ -72,9 +96,7 @@ if command -v Xvfb >/dev/null; then
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
   if [[ -e /tmp/.X11-unix/X$display ]]; then
-    echo "start-up Xvfb :$display ..." >&2
-    DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/startup_bench" --runs "$runs" --label xvfb \
-      "${startup_programs[@]}" >>"$out/startup.txt" 2>>"$out/startup.log"
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb startup xvfb
   else
     echo "Xvfb :$display did not start (see $out/xvfb.log); start-up under X left out" >&2
   fi
@@ -83,6 +105,7 @@ fi
 
 echo "exchange on screen ..." >&2
 QT_QPA_PLATFORM=offscreen "$bin/exchange_bench" --games "$games" >"$out/exchange.txt" 2>"$out/exchange.log"
+load_at_end=$(cat /proc/loadavg)
 
 # ---- the table ----
 # engine.json flattened to "name<TAB>real_time<TAB>games/s", one line per repetition and per aggregate.
@@ -104,32 +127,20 @@ engine_row() {  # name label target unit(ns|us|rate) [lt|ge threshold, on the me
       printf "| %s | " f "%s (" f "–" f ") | %s | %s |\n", label, med, u, lo, hi, target, met
     }' "$out/engine.tsv"
 }
-startup_field() {  # label program field-index
-  awk -v label="$1" -v prog="$2" -v k="$3" '$1 == "startup" && $2 == label && $3 == prog { print $k }' "$out/startup.txt"
-}
-startup_rows() {  # label title
-  local label=$1 title=$2
-  grep -q "^startup $label ratio" "$out/startup.txt" || return 0
-  for prog in empty ravlo; do
-    local name=$([[ $prog == empty ]] && echo "empty QWidget" || echo ravlo)
-    printf '| start-up %s: %s, spawn to first paint | %s ms (%s–%s) | | |\n' "$title" "$name" \
-      "$(startup_field "$label" $prog 5)" "$(startup_field "$label" $prog 6)" "$(startup_field "$label" $prog 7)"
-  done
-  awk -v l="$label" -v title="$title" '$2 == l && $3 == "ratio" {
-    printf "| **start-up %s: ratio ravlo / empty** | **%s** | ≤ 1.5 | %s |\n", title, $4, ($4 <= 1.5 ? "yes" : "**no**") }
-    $2 == l && $3 == "paired_ratio" {
-    printf "| start-up %s: median of the per-run ratios (each run starts both) | %s | | |\n", title, $4 }
-    $2 == l && $3 == "cpu_ratio" {
-    printf "| start-up %s: ratio of CPU time to first paint (steadier on a busy machine) | %s | | |\n", title, $4 }' "$out/startup.txt"
-}
-rss_mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 
 qt_version=$(qtpaths6 --qt-version 2>/dev/null || pkg-config --modversion Qt6Core 2>/dev/null || echo unknown)
 system=$(. /etc/os-release 2>/dev/null && echo "${PRETTY_NAME:-}")
 model=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 cat <<EOF
 
-Machine: $(nproc) cores, ${model:-unknown CPU}, ${system:-unknown system}, Qt $qt_version, $(date -u +%Y-%m-%d). Start-up: $runs starts of each program per platform, interleaved; exchange: $games games.
+Machine: $(nproc) cores, ${model:-unknown CPU}, ${system:-unknown system}, Qt $qt_version, $(date -u +%Y-%m-%d). Start-up: $runs starts of each program per platform and language, interleaved; exchange: $games games.
+
+$(awk -v start="$load_at_start" -v end="$load_at_end" 'BEGIN {
+  split(start, s, " "); split(end, e, " ")
+  printf "Load average (/proc/loadavg, 1 / 5 / 15 min): %s / %s / %s at the start, %s / %s / %s at the end: ", s[1], s[2], s[3], e[1], e[2], e[3]
+  if (s[1] < 1 && e[1] < 1) print "a quiet machine."
+  else print "**taken under load** (1 or more): the wall times stretch and wander; compare the ratios, the CPU-time ones most."
+}')
 
 | measure | median (min–max) | target | met |
 |---|---|---|---|
@@ -140,16 +151,6 @@ engine_row BM_Game "engine: one game, deal to taunt" "" us
 engine_row BM_Game "**engine: games per second**" "≥ 50,000" rate ge 50000
 engine_row BM_ShuffleBoards "engine: shuffle_boards" "" ns
 for turn in 1 2 5; do engine_row "BM_PcMove/turn:$turn" "engine: pc_move at turn $turn" "" ns; done
-startup_rows offscreen offscreen
-startup_rows xvfb "Xvfb"
-for prog in empty ravlo; do
-  printf '| peak RSS after first paint (offscreen): %s | %s MiB (%s–%s) | | |\n' \
-    "$([[ $prog == empty ]] && echo "empty QWidget" || echo ravlo)" \
-    "$(rss_mib "$(startup_field offscreen $prog 9)")" "$(rss_mib "$(startup_field offscreen $prog 10)")" \
-    "$(rss_mib "$(startup_field offscreen $prog 11)")"
-done
-awk '$2 == "offscreen" && $3 == "rss_diff_kb" {
-  printf "| **peak RSS: ravlo − empty** | **%+.1f MiB** | ≤ +10 MiB | %s |\n", $4 / 1024, ($4 <= 10 * 1024 ? "yes" : "**no**") }' "$out/startup.txt"
 awk '$1 == "exchange" {
   for (i = 2; i < NF; i += 2) v[$i] = $(i + 1)
   met = (v["mean_us"] <= 1000 && v["p99_us"] <= 3000) ? "yes" : "**no**"
@@ -164,3 +165,37 @@ awk '$1 == "exchange" {
   printf "| one exchange on screen: deciding press, taunt shown and answered (left out above) | %.0f µs | | |\n", v["ending_us"]
   printf "| one exchange on screen: exchanges timed / games | %d / %d | | |\n", v["exchanges"], v["games"]
 }' "$out/exchange.txt"
+
+# One row per platform and language: the programs' medians, the game against
+# the floor (the target) and the empty window, and memory (offscreen).
+cat <<EOF
+
+Start-up: spawn until every awaited window is painted, median (min–max) of $runs starts; the floor is a window and a dialog with a label each in the game's Ming face. Per run: the median of each run's own ratio; CPU: the ratio of CPU time to the paint.
+
+| language | platform | empty QWidget | floor | ravlo | **ravlo / floor** (≤ 1.10) | ravlo / floor per run, CPU | ravlo / empty | **peak RSS ravlo − empty** (≤ +10 MiB; empty → ravlo) | met |
+|---|---|---|---|---|---|---|---|---|---|
+EOF
+awk '
+  function ms(p) { return sprintf("%.1f ms (%.1f–%.1f)", t[l, p, 5], t[l, p, 6], t[l, p, 7]) }
+  $1 != "startup" { next }
+  !($2 in seen) { seen[$2] = 1; order[++n] = $2 }
+  { l = $2 }
+  $3 == "ratio" || $3 == "paired_ratio" || $3 == "cpu_ratio" || $3 == "rss_diff_kb" { r[l, $3, $4, $5] = $6; next }
+  { for (k = 4; k <= NF; ++k) t[l, $3, k] = $k }
+  END {
+    for (i = 1; i <= n; ++i) {
+      l = order[i]; split(l, part, "/")
+      platform = part[1] == "xvfb" ? "Xvfb" : part[1]
+      ratio = r[l, "ratio", "ravlo", "floor"]
+      met = ratio <= 1.10 ? "yes" : "**no**"
+      rss = "(offscreen only)"
+      if (part[1] == "offscreen") {
+        diff = r[l, "rss_diff_kb", "ravlo", "empty"]
+        rss = sprintf("**%+.1f MiB** (%.1f → %.1f)", diff / 1024, t[l, "empty", 9] / 1024, t[l, "ravlo", 9] / 1024)
+        met = met " / " (diff <= 10 * 1024 ? "yes" : "**no**")
+      }
+      printf "| %s | %s | %s | %s | %s | **%s** | %s, %s | %s | %s | %s |\n", part[2], platform, ms("empty"), ms("floor"),
+        ms("ravlo"), ratio, r[l, "paired_ratio", "ravlo", "floor"], r[l, "cpu_ratio", "ravlo", "floor"],
+        r[l, "ratio", "ravlo", "empty"], rss, met
+    }
+  }' "$out/startup.txt"

@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Spawn-to-first-paint of two programs, started in turn in the same run.
+// Spawn-to-first-paint of a few programs, started in turn in the same run.
 // Each is started with the first-paint probe preloaded (LD_PRELOAD), told which
 // windows to await; the probe prints "first_paint_ns <n> maxrss_kb <n>"
 // (CLOCK_MONOTONIC) once they are all painted and ends the program. The time is
-// taken here just before fork.
+// taken here just before fork. Every program runs in the language asked for:
+// LANGUAGE cleared and LC_ALL=<lang>.UTF-8, so the game shows that language.
 //
-// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] --probe LIB EMPTY:WINDOWS RAVLO:WINDOWS
-//   WINDOWS: the objectNames of the windows to await, comma-separated.
+// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] [--lang L] --probe LIB NAME=PATH:WINDOWS...
+//   NAME: what the program is called in the output; WINDOWS: the objectNames of
+//   the windows to await, comma-separated. L: a locale name such as zh_TW or
+//   en_US.UTF-8; LANG's when not given, C when that is unset too.
 // Prints, for each program, a line
-//   startup <label> <empty|ravlo> ms <median> <min> <max> rss_kb <median> <min> <max> cpu_ms <median> <min> <max>
-// and then "startup <label> ratio <ravlo/empty median>", "startup <label> paired_ratio <..>"
-// (the median of the ratios of the two starts of each run, which cancels slow
-// swings of the machine's load), "startup <label> cpu_ratio <..>" and
-// "startup <label> rss_diff_kb <ravlo - empty median>". cpu_ms is the CPU time
-// the child used up to its exit right after the paint: on a shared machine it
-// varies far less than the wall time.
+//   startup <label> <name> ms <median> <min> <max> rss_kb <median> <min> <max> cpu_ms <median> <min> <max>
+// then "startup <label> runs <n>", "startup <label> lang <L>" and, for each
+// program against each one named before it:
+//   startup <label> ratio <name> <earlier> <median/median>
+//   startup <label> paired_ratio <name> <earlier> <..>  (the median of the ratios of the two programs' starts
+//                                                       in each run: it cancels slow swings of the machine's load)
+//   startup <label> cpu_ratio <name> <earlier> <..>
+//   startup <label> rss_diff_kb <name> <earlier> <median - median>
+// cpu_ms is the CPU time the child used up to its exit right after the paint:
+// on a shared machine it varies far less than the wall time.
 
 #include <poll.h>
 #include <signal.h>
@@ -54,12 +60,19 @@ double cpu_ms(const rusage& usage)
 }
 
 struct Program {
+    std::string name;
     std::string path;
     std::string windows;
 };
 
+// What a child is started with besides the program's own arguments.
+struct Launch {
+    std::string probe;
+    std::string lc_all;
+};
+
 // Starts the program under the probe, waits for its report and its end. Nothing on failure.
-std::optional<Sample> run_once(const Program& program, const std::string& probe)
+std::optional<Sample> run_once(const Program& program, const Launch& launch)
 {
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
@@ -70,8 +83,11 @@ std::optional<Sample> run_once(const Program& program, const std::string& probe)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        setenv("LD_PRELOAD", probe.c_str(), 1);
+        setenv("LD_PRELOAD", launch.probe.c_str(), 1);
         setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
+        // LANGUAGE would outrank LC_ALL in the game's choice of language.
+        unsetenv("LANGUAGE");
+        setenv("LC_ALL", launch.lc_all.c_str(), 1);
         execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -144,9 +160,31 @@ Summary summarise(const std::vector<Sample>& samples)
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] --probe LIB EMPTY:WINDOWS RAVLO:WINDOWS\n");
+    std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] [--lang L] --probe LIB "
+                         "NAME=PATH:WINDOWS...\n");
     return 2;
+}
+
+// NAME=PATH:WINDOWS; nothing when a part is missing.
+std::optional<Program> parse_program(const std::string& arg)
+{
+    const std::size_t equals = arg.find('=');
+    const std::size_t colon = arg.rfind(':');
+    if (equals == std::string::npos || colon == std::string::npos || equals == 0 || colon <= equals + 1 ||
+        colon + 1 == arg.size()) {
+        return std::nullopt;
+    }
+    return Program{arg.substr(0, equals), arg.substr(equals + 1, colon - equals - 1), arg.substr(colon + 1)};
+}
+
+// The locale the children get in LC_ALL: a bare language name takes UTF-8.
+std::string locale_of(std::string lang)
+{
+    if (lang.empty()) {
+        const char* from_env = std::getenv("LANG");
+        lang = from_env && *from_env ? from_env : "C";
+    }
+    return lang.find('.') == std::string::npos ? lang + ".UTF-8" : lang;
 }
 
 }  // namespace
@@ -156,60 +194,74 @@ int main(int argc, char** argv)
     int runs = 20;
     int warmup = 2;
     std::string label = "default";
-    std::string probe;
+    std::string lang;
+    Launch launch;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--runs" || arg == "--warmup" || arg == "--label" || arg == "--probe") && i + 1 < argc) {
+        if ((arg == "--runs" || arg == "--warmup" || arg == "--label" || arg == "--probe" || arg == "--lang") &&
+            i + 1 < argc) {
             const char* value = argv[++i];
             if (arg == "--runs") runs = std::atoi(value);
             else if (arg == "--warmup") warmup = std::atoi(value);
-            else if (arg == "--probe") probe = value;
+            else if (arg == "--probe") launch.probe = value;
+            else if (arg == "--lang") lang = value;
             else label = value;
         } else if (arg.rfind("--", 0) == 0) {
             return usage();
+        } else if (const std::optional<Program> program = parse_program(arg)) {
+            programs.push_back(*program);
         } else {
-            const std::size_t colon = arg.rfind(':');
-            if (colon == std::string::npos || colon == 0 || colon + 1 == arg.size()) return usage();
-            programs.push_back({arg.substr(0, colon), arg.substr(colon + 1)});
+            return usage();
         }
     }
     // The dynamic loader takes a bare name for a library to search for, not a file here.
-    if (probe.find('/') == std::string::npos) probe = "./" + probe;
-    if (programs.size() != 2 || runs < 1 || warmup < 0 || probe == "./") return usage();
+    if (launch.probe.find('/') == std::string::npos) launch.probe = "./" + launch.probe;
+    if (programs.size() < 2 || runs < 1 || warmup < 0 || launch.probe == "./") return usage();
+    launch.lc_all = locale_of(lang);
 
-    const char* names[2] = {"empty", "ravlo"};
-    std::vector<Sample> samples[2];
+    const std::size_t count = programs.size();
+    std::vector<std::vector<Sample>> samples(count);
     // Warm-up starts fill the font and file caches; they are not counted.
     for (int i = 0; i < warmup; ++i) {
         for (const Program& program : programs) {
-            if (!run_once(program, probe)) return 1;
+            if (!run_once(program, launch)) return 1;
         }
     }
-    // Interleaved, and the order flips every run, so drift hits both alike.
+    // Interleaved, and each run starts with the next program in turn, so drift
+    // and whatever the previous start left in the caches hit all alike.
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const int which = (i % 2 == 0) ? k : 1 - k;
-            const std::optional<Sample> sample = run_once(programs[which], probe);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t which = (static_cast<std::size_t>(i) + k) % count;
+            const std::optional<Sample> sample = run_once(programs[which], launch);
             if (!sample) return 1;
             samples[which].push_back(*sample);
         }
     }
 
-    Summary summary[2];
-    for (int which = 0; which < 2; ++which) {
-        summary[which] = summarise(samples[which]);
-        const Summary& s = summary[which];
+    std::vector<Summary> summary;
+    for (std::size_t which = 0; which < count; ++which) {
+        const Summary& s = summary.emplace_back(summarise(samples[which]));
         std::printf("startup %s %s ms %.2f %.2f %.2f rss_kb %.0f %.0f %.0f cpu_ms %.1f %.1f %.1f\n", label.c_str(),
-                    names[which], s.ms.median, s.ms.min, s.ms.max, s.rss_kb.median, s.rss_kb.min, s.rss_kb.max,
-                    s.cpu_ms.median, s.cpu_ms.min, s.cpu_ms.max);
+                    programs[which].name.c_str(), s.ms.median, s.ms.min, s.ms.max, s.rss_kb.median, s.rss_kb.min,
+                    s.rss_kb.max, s.cpu_ms.median, s.cpu_ms.min, s.cpu_ms.max);
     }
     std::printf("startup %s runs %d\n", label.c_str(), runs);
-    std::printf("startup %s ratio %.2f\n", label.c_str(), summary[1].ms.median / summary[0].ms.median);
-    std::vector<double> paired;
-    for (int i = 0; i < runs; ++i) paired.push_back(samples[1][i].ms / samples[0][i].ms);
-    std::printf("startup %s paired_ratio %.2f\n", label.c_str(), median(paired));
-    std::printf("startup %s cpu_ratio %.2f\n", label.c_str(), summary[1].cpu_ms.median / summary[0].cpu_ms.median);
-    std::printf("startup %s rss_diff_kb %.0f\n", label.c_str(), summary[1].rss_kb.median - summary[0].rss_kb.median);
+    std::printf("startup %s lang %s\n", label.c_str(), launch.lc_all.c_str());
+    for (std::size_t b = 0; b < count; ++b) {
+        for (std::size_t a = 0; a < b; ++a) {
+            const char* pair_b = programs[b].name.c_str();
+            const char* pair_a = programs[a].name.c_str();
+            std::vector<double> paired;
+            for (int i = 0; i < runs; ++i) paired.push_back(samples[b][i].ms / samples[a][i].ms);
+            std::printf("startup %s ratio %s %s %.2f\n", label.c_str(), pair_b, pair_a,
+                        summary[b].ms.median / summary[a].ms.median);
+            std::printf("startup %s paired_ratio %s %s %.2f\n", label.c_str(), pair_b, pair_a, median(paired));
+            std::printf("startup %s cpu_ratio %s %s %.2f\n", label.c_str(), pair_b, pair_a,
+                        summary[b].cpu_ms.median / summary[a].cpu_ms.median);
+            std::printf("startup %s rss_diff_kb %s %s %.0f\n", label.c_str(), pair_b, pair_a,
+                        summary[b].rss_kb.median - summary[a].rss_kb.median);
+        }
+    }
     return 0;
 }

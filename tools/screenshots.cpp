@@ -2,9 +2,12 @@
 // Renders the main window and the new-game dialog in their typical states to PNG
 // files, offscreen: before a game, mid-game, after a game, the dialog folded and
 // unfolded, and one of the computer's remarks; then the hand-entry dialog half
-// full, the help window and the about window.
+// full, the help window and the about window. The windows speak the desktop's
+// language, as the game does; each translation's pictures have a folder of their own.
 //   ravlo_screenshots [out-dir]              one pixel per pixel, into docs/screenshots
 //   ravlo_screenshots --scale 2 [out-dir]    a scaled screen, into docs/screenshots/2x
+//   LANGUAGE= LC_ALL=en_US.UTF-8 ravlo_screenshots     English, into docs/screenshots/en
+//   LANGUAGE= LC_ALL=zh_CN.UTF-8 ravlo_screenshots     Simplified Chinese, into docs/screenshots/zh_CN
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,11 +27,23 @@
 #include "ui/main_window.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/language.h"
 #include "ui/start_up.h"
 
 namespace {
 
 QString out_dir;
+
+// The folder under docs/screenshots that holds a language's pictures.
+QString language_folder(ravlo::Language language)
+{
+    switch (language) {
+    case ravlo::Language::english: return QStringLiteral("/en");
+    case ravlo::Language::simplified: return QStringLiteral("/zh_CN");
+    case ravlo::Language::original: break;
+    }
+    return {};
+}
 
 void save(QWidget* window, const char* name)
 {
@@ -105,8 +120,12 @@ int main(int argc, char* argv[])
     int arg_count = static_cast<int>(args.size());
     QApplication app(arg_count, args.data());
     ravlo::prepare_application(app);
-    out_dir = arg_count > 1 ? QString::fromLocal8Bit(args[1]) : QStringLiteral(RAVLO_SCREENSHOT_DIR);
-    if (arg_count <= 1 && !scale.isEmpty()) out_dir += QStringLiteral("/%1x").arg(QString::fromLatin1(scale));
+    if (arg_count > 1) {
+        out_dir = QString::fromLocal8Bit(args[1]);
+    } else {
+        out_dir = QStringLiteral(RAVLO_SCREENSHOT_DIR) + language_folder(ravlo::current_language());
+        if (!scale.isEmpty()) out_dir += QStringLiteral("/%1x").arg(QString::fromLatin1(scale));
+    }
     QDir().mkpath(out_dir);
 
     ravlo::MainWindow form1;

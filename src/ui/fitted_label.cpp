@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fitted_label.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace ravlo {
 namespace {
 
-qreal blank_width(const QFontMetricsF& metrics) { return metrics.horizontalAdvance(QChar(0x5F97)) / 4; }
+// A quarter of a Chinese character, which is one em wide: taken from the size of
+// the face, never measured on a character, which a face without Chinese (the
+// English one) would fetch from a fallback CJK face, megabytes and milliseconds at start-up.
+qreal blank_width(const QFont& font) { return QFontInfo(font).pixelSize() / 4.0; }
 
 }  // namespace
 
@@ -20,8 +24,9 @@ FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, pa
 qreal FittedLabel::natural_width() const
 {
     const QFontMetricsF metrics(font());
+    const qreal blank = blank_width(font());
     qreal natural = 0;
-    for (QChar c : text()) natural += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c);
+    for (QChar c : text()) natural += c == QLatin1Char(' ') ? blank : metrics.horizontalAdvance(c);
     return natural;
 }
 
@@ -38,8 +43,9 @@ qreal FittedLabel::painted_width() const
 {
     const QFontMetricsF metrics(font());
     const qreal extra = squeeze();
+    const qreal blank = blank_width(font());
     qreal x = 0;
-    for (QChar c : text()) x += c == QLatin1Char(' ') ? blank_width(metrics) : metrics.horizontalAdvance(c) + extra;
+    for (QChar c : text()) x += c == QLatin1Char(' ') ? blank : metrics.horizontalAdvance(c) + extra;
     return x;
 }
 
@@ -50,10 +56,11 @@ void FittedLabel::paintEvent(QPaintEvent*)
     const QFontMetricsF metrics(font());
     const qreal extra = squeeze();
     const qreal baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+    const qreal blank = blank_width(font());
     qreal x = 0;
     for (QChar c : text()) {
         if (c == QLatin1Char(' ')) {
-            x += blank_width(metrics);
+            x += blank;
             continue;
         }
         painter.drawText(QPointF(x, baseline), QString(c));

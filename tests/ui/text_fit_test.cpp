@@ -4,9 +4,11 @@
 // buttons and option buttons, the frames' titles, the name boxes, the cells,
 // the lists, the menus, the help and about texts and the credit box. Each
 // measure is printed, so that the run shows how much room is left where.
+// English is drawn in its own face alone, with no Chinese face opened behind it.
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -176,9 +178,38 @@ private Q_SLOTS:
     }
     void cleanup() { finish_widget_test(); }
 
+    // First, while no other window has been drawn in this process.
+    void english_opens_no_chinese_face();
     void every_text_fits_its_control();
     void covers_lie_on_their_cells();
 };
+
+void TextFitTest::english_opens_no_chinese_face()
+{
+    if (current_language() != Language::english) QSKIP("the Chinese languages draw in a Chinese face");
+    // A character asked of the English face that it lacks (a Chinese one measured
+    // for a width, say) makes Qt open a fallback Chinese face: megabytes and
+    // milliseconds at start-up. The face's file is mapped once opened.
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    when_modal("FormNewgame", [&](QWidget* dialog) {
+        (void)dialog->grab();
+        click(named<QWidget>(dialog, "start_game"));
+    });
+    form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+    (void)form.grab();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) QSKIP("no /proc/self/maps to read the open faces from");
+    QStringList faces;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString file = QString::fromUtf8(line.mid(line.indexOf('/')));
+        if (line.contains('/') && file.contains(QLatin1String("/fonts/")) && !faces.contains(file)) faces += file;
+    }
+    qInfo("faces opened: %s", qUtf8Printable(faces.join(QStringLiteral(", "))));
+    QVERIFY(!faces.isEmpty());
+    for (const QString& face : faces) QVERIFY2(!face.contains(QLatin1String("/arphic/")), qUtf8Printable(face));
+}
 
 void TextFitTest::every_text_fits_its_control()
 {
