@@ -226,7 +226,7 @@ Right click: undo the last.</translation>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out.</extracomment>
-        <translation>Six closing remarks (2x3): whose call ends the game x you win/draw/it wins.</translation>
+        <translation>Six closing remarks (2x3): who made the last call, times you win, draw or it wins.</translation>
     </message>
 </context>
 <context>
