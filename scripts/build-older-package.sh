@@ -5,8 +5,10 @@
 # packaged the game. Where that commit's version is not below the current one
 # (the version moves only with releases) it becomes <version>~git<date>.<commit>,
 # which sorts below it, as a snapshot taken before the release would.
-# Built without tests outside this work tree (whose package.sh would take the
-# tree's own files); the .deb is kept in build/older/, the log in build/older.log.
+# Built with dpkg-buildpackage, without tests, outside this work tree (the old
+# commit's own scripts may not build it as they are now); the Build-Depends
+# must be installed already (scripts/package.sh installs today's). The .deb is
+# kept in build/older/, the log in build/older.log.
 # usage: scripts/build-older-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +32,9 @@ if ! dpkg --compare-versions "$older" lt "$current"; then
   sed -i "1s/^ravlo ([^)]*)/ravlo ($older)/" "$src/debian/changelog"
 fi
 echo "build-older-package: $commit as $older (now $current)" >&2
-(cd "$src" && DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" bash scripts/package.sh) >build/older.log 2>&1 || {
+(cd "$src" && dpkg-checkbuilddeps && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -b -us -uc) \
+  >build/older.log 2>&1 || {
   echo "build-older-package: the build failed; the end of build/older.log:" >&2
   tail -n 20 build/older.log >&2; exit 1; }
-cp "$src"/build/deb/ravlo_"$older"_*.deb "$out/"
+cp "$work"/ravlo_"$older"_*.deb "$out/"
 realpath "$out"/ravlo_"$older"_*.deb

@@ -186,7 +186,8 @@ else
   else
     echo "FAIL piuparts; the end of its log ($root.piuparts.log):"; failed=1
   fi
-  grep -v '^ *$' "$root.piuparts.log" | tail -n 8 | sed 's/^/  /'
+  # Its verdicts, without the commands it ran.
+  grep -v -e '^ *$' -e ' DEBUG: ' -e ' DUMP: ' "$root.piuparts.log" | tail -n 8 | sed 's/^/  /'
   rm -f "$roots/$(basename "$deb")"
 fi
 

@@ -59,7 +59,7 @@ grep -q '^wayland_player: ok 結束: exit_menu chosen$' "$dir/game.log" ||
   { echo "FAIL the player did not get to 結束"; failed=1; }
 grep -q '^wayland_player: FAIL' "$dir/game.log" && failed=1
 # What the compositor received, not what the client meant to send.
-ids=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$dir/protocol.log" | sed 's/.*("\(.*\)")/\1/' | sort | uniq -c)
+ids=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_app_id("[^"]*")' "$dir/protocol.log" | sed 's/.*("\(.*\)")/\1/' | sort | uniq -c)
 if [[ -z $ids ]]; then
   echo "FAIL the compositor was never told an application id"; failed=1
 elif grep -qv " $app_id\$" <<<"$ids"; then
