@@ -186,8 +186,9 @@ else
   else
     echo "FAIL piuparts; the end of its log ($root.piuparts.log):"; failed=1
   fi
-  # Its verdicts, without the commands it ran.
-  grep -v -e '^ *$' -e ' DEBUG: ' -e ' DUMP: ' "$root.piuparts.log" | tail -n 8 | sed 's/^/  /'
+  # Its own verdicts, without the commands it ran and their output.
+  grep -E '^ *[0-9]+m[0-9.]+s (INFO|WARNING|ERROR|FAIL)' "$root.piuparts.log" |
+    grep -v -e 'by /usr merge' -e 'Command line arguments' -e ': ---' | tail -n 7 | sed 's/^/  /'
   rm -f "$roots/$(basename "$deb")"
 fi
 
