@@ -180,8 +180,8 @@ else
       echo "FAIL the older package is $old_version, not below $version"; failed=1
     fi
   fi
-  cp "$deb" "$roots/"
-  if piuparts "${piuparts_args[@]}" "$roots/$(basename "$deb")" >/dev/null 2>&1; then
+  rm -f "$root.piuparts.log"
+  if piuparts "${piuparts_args[@]}" "$deb" >/dev/null 2>&1; then
     echo "ok   piuparts $(piuparts --version 2>/dev/null | awk '{print $NF}'); its last lines:"
   else
     echo "FAIL piuparts; the end of its log ($root.piuparts.log):"; failed=1
@@ -189,7 +189,6 @@ else
   # Its own verdicts, without the commands it ran and their output.
   grep -E '^ *[0-9]+m[0-9.]+s (INFO|WARNING|ERROR|FAIL)' "$root.piuparts.log" |
     grep -v -e 'by /usr merge' -e 'Command line arguments' -e ': ---' | tail -n 7 | sed 's/^/  /'
-  rm -f "$roots/$(basename "$deb")"
 fi
 
 if [[ $failed -eq 0 ]]; then
