@@ -159,7 +159,10 @@ if ! command -v piuparts >/dev/null; then
   echo "FAIL piuparts is not installed and could not be"; failed=1
 else
   piuparts_args=(--existing-chroot="$base" --distribution="$release" --mirror="$(debian_mirror)"
-    --log-file="$root.piuparts.log")
+    --log-file="$root.piuparts.log"
+    # Debian 13's debconf leaves its own scratch directory behind; piuparts 1.6
+    # (Debian 13) ignores it by default, Debian 12's 1.1.7 does not know it yet.
+    --ignore=/var/cache/debconf/tmp.ci/)
   old=${RAVLO_OLD_DEB:-}
   if [[ -z $old && $release == "$host_release" ]]; then
     old=$(bash scripts/build-older-package.sh) || { echo "FAIL building the older package"; failed=1; old=""; }
