@@ -46,8 +46,10 @@ echo "$(grep -m1 -o "weston [0-9.]*" "$dir/weston.log"), headless, on socket $so
 # preloaded player comes before it, which the runtime takes for a mistake.
 [[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 status=0
-env -u DISPLAY -u WAYLAND_DEBUG WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland LD_PRELOAD="$player" \
-  timeout 120 "$game" >"$dir/game.log" 2>&1 || status=$?
+# The player goes into the game alone, not into timeout: a sanitizer build of
+# it aborts in a program without the sanitizer.
+timeout 120 env -u DISPLAY -u WAYLAND_DEBUG WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+  LD_PRELOAD="$player" "$game" >"$dir/game.log" 2>&1 || status=$?
 grep -v '^wayland_player: ' "$dir/game.log" | sed 's/^/  game: /' | head -n 20
 grep '^wayland_player: ' "$dir/game.log"
 
