@@ -9,7 +9,7 @@ set -euo pipefail
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n fonts-arphic-uming fonts-liberation2)
 test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind desktop-file-utils
-  dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+  appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland)
 # Debian's package tools; scripts/package.sh adds the Build-Depends of debian/control.
 package_packages=(dpkg-dev)
 

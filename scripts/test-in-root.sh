@@ -5,7 +5,11 @@
 # clone of the current commit, and `bash scripts/test.sh` run there by a plain
 # user who may sudo. The test command installs everything else itself.
 #
-# usage: scripts/test-in-root.sh RELEASE      e.g. trixie
+# usage: scripts/test-in-root.sh [--package] RELEASE      e.g. trixie
+#
+# With --package the same root then builds the Debian package too (as the
+# README's Install section does, without running the tests a second time) and
+# leaves it in build/deb-RELEASE/, for scripts/test-package-in-root.sh RELEASE.
 #
 # Needs root and debootstrap (installed with apt-get when missing); where it
 # cannot run it says why in one line and exits 0. The root is made afresh under
@@ -16,8 +20,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/debian-root.sh
 
+package=0
+[[ ${1:-} == --package ]] && { package=1; shift; }
 release=${1:-}
-[[ -n $release && $# -eq 1 ]] || { sed -n '7p' "$0" >&2; exit 2; }
+[[ -n $release && $# -eq 1 ]] || { sed -n '8p' "$0" >&2; exit 2; }
 
 if ! reason=$(root_skip_reason); then
   echo "test-in-root $release: skipped: $reason"
@@ -61,6 +67,20 @@ echo "test-in-root $release: $name, commit ${commit:0:12}, root made in $((SECON
 status=0
 run_in_root "$root" runuser -u "$user" -- env HOME="/home/$user" USER="$user" LOGNAME="$user" \
   bash -c "cd ~/ravlo && bash scripts/test.sh" || status=$?
+if [[ $status -eq 0 && $package -eq 1 ]]; then
+  echo "test-in-root $release: tests passed after $((SECONDS - start)) s; now the package"
+  run_in_root "$root" runuser -u "$user" -- env HOME="/home/$user" USER="$user" LOGNAME="$user" DEB_BUILD_OPTIONS=nocheck \
+    bash -c "cd ~/ravlo && bash scripts/package.sh" >"$root.package.log" 2>&1 || status=$?
+  if [[ $status -eq 0 ]]; then
+    rm -rf "$repo/build/deb-$release"
+    mkdir -p "$repo/build/deb-$release"
+    cp "$root/home/$user/ravlo/build/deb/"*.deb "$repo/build/deb-$release/"
+    echo "test-in-root $release: package built after $((SECONDS - start)) s: $(cd "$repo/build/deb-$release" && echo *.deb)"
+  else
+    echo "test-in-root $release: the package build failed; the end of $root.package.log:"
+    tail -n 20 "$root.package.log"
+  fi
+fi
 
 find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -u -t "$cache/apt/" {} + 2>/dev/null || true
 if [[ $status -ne 0 ]]; then

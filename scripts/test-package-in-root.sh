@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package on a machine that has never seen the project: builds the
-# .deb with scripts/package.sh, makes a fresh Debian 12 root (debootstrap
-# minbase), installs the package there with apt-get, which must bring Qt and
-# the font, and checks what it installed; the game answers --version from the
-# PATH of a plain user, refuses an unknown option, and started offscreen from
-# its menu entry's Exec line it stays up; then desktop-file-validate,
-# appstreamcli and lintian judge the installed files and the .deb.
+# The Debian package on a machine that has never seen the project: makes a
+# fresh Debian root (debootstrap minbase) of the given release, installs the
+# .deb there with apt-get, which must bring Qt and the font, and checks what it
+# installed; the game answers --version from the PATH of a plain user, refuses
+# an unknown option, and started offscreen from its menu entry's Exec line it
+# stays up; then desktop-file-validate, appstreamcli and lintian judge the
+# installed files and the .deb. Last, piuparts, from a copy of the same fresh
+# root, installs, removes and purges the package and finds nothing left
+# behind; given an older package (RAVLO_OLD_DEB) it also upgrades that to this one.
 #
-# usage: scripts/test-package-in-root.sh
+# usage: scripts/test-package-in-root.sh [RELEASE]      bookworm (default) or trixie
 #
 # Needs root and debootstrap; elsewhere it says why in one line and exits 0.
-# RAVLO_DEB=path/to/ravlo_*.deb tests that package instead of building one.
-# The root is made afresh under build/roots/package-bookworm on every run and
+# The package is built with scripts/package.sh when RAVLO_DEB does not name one
+# (a package for another release than this machine's must be built there, e.g.
+# by scripts/test-in-root.sh --package). On this machine's own release, with no
+# RAVLO_OLD_DEB, the older package is built from the commit that first packaged
+# the game (RAVLO_UPGRADE_FROM names another), its version put below this one.
+# The roots are made afresh under build/roots/package-RELEASE on every run and
 # left there to look into; downloaded packages are kept in build/roots/cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/debian-root.sh
 
-release=bookworm
-name="test-package-in-root"
+release=${1:-bookworm}
+name="test-package-in-root $release"
 if ! reason=$(root_skip_reason); then
   echo "$name: skipped: $reason"
   exit 0
@@ -28,32 +34,42 @@ fi
 repo=$(pwd)
 roots=$repo/build/roots
 root=$roots/package-$release
+base=$roots/piuparts-base-$release
 cache=$roots/cache
 user=player
 start=$SECONDS
 phase() { echo "$name: $* ($((SECONDS - start)) s)"; }
+host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 
-if findmnt -rn -o TARGET | grep -q "^$root/"; then
-  echo "$name: $root still has mounts; unmount them first" >&2
-  exit 1
-fi
+for dir in "$root" "$base"; do
+  if findmnt -rn -o TARGET | grep -q "^$dir/"; then
+    echo "$name: $dir still has mounts; unmount them first" >&2
+    exit 1
+  fi
+done
 
 if [[ -n ${RAVLO_DEB:-} ]]; then
-  deb=$RAVLO_DEB
+  deb=$(realpath "$RAVLO_DEB")
+elif [[ $release != "$host_release" ]]; then
+  echo "$name: this machine runs ${host_release:-another release}; give RAVLO_DEB a package built on $release" >&2
+  exit 2
 else
   phase "building the package (log: build/package.log)"
   mkdir -p build
   bash scripts/package.sh >build/package.log 2>&1 || {
     echo "$name: scripts/package.sh failed; the end of its log:" >&2
     tail -n 30 build/package.log >&2; exit 1; }
-  deb=$(ls build/deb/ravlo_*.deb)
+  deb=$(realpath build/deb/ravlo_*.deb)
 fi
 version=$(dpkg-deb -f "$deb" Version)
 phase "built $deb"
 
-rm -rf "$root"
+rm -rf "$root" "$base"
 mkdir -p "$roots" "$cache/debootstrap" "$cache/apt"
 DEBIAN_ROOT_CACHE=$cache/debootstrap make_debian_root "$release" "$root"
+# piuparts starts from the same fresh root, with the sources it writes itself.
+cp -a "$root" "$base"
+rm -f "$base/etc/apt/sources.list.d/debian.sources"
 find "$cache/apt" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} + 2>/dev/null || true
 run_in_root "$root" useradd --create-home --shell /bin/bash "$user"
 phase "$(sed -n 's/^PRETTY_NAME="\(.*\)"$/\1/p' "$root/etc/os-release") root made"
@@ -115,10 +131,68 @@ run_in_root "$root" apt-get install -y -q --no-install-recommends desktop-file-u
   >>"$root.install.log" 2>&1 || { echo "$name: installing the validators failed" >&2; exit 1; }
 find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -u -t "$cache/apt/" {} + 2>/dev/null || true
 check "desktop-file-validate" in_root desktop-file-validate /usr/share/applications/org.ravlo.Ravlo.desktop
-check "appstreamcli validate --no-net" in_root appstreamcli validate --no-net /usr/share/metainfo/org.ravlo.Ravlo.metainfo.xml
+cp tests/packaging/validate_metainfo.sh "$root/tmp/"
+check "appstreamcli validate --no-net" in_root bash /tmp/validate_metainfo.sh /usr/share/metainfo/org.ravlo.Ravlo.metainfo.xml
+# lintian reports a failed listing as one warning; the listing's known gap
+# (validate_metainfo.sh) is let through, said aloud, and nothing else.
+known=""
+if ! in_root appstreamcli validate --no-net /usr/share/metainfo/org.ravlo.Ravlo.metainfo.xml >/dev/null 2>&1; then
+  known="W: ravlo: appstream-metadata-validation-failed"
+fi
 echo "lintian $(in_root lintian --version | awk '{print $2}') on $(basename "$deb"), as $user:"
-check "lintian: no error, no warning" as_user \
-  'cd /tmp && lintian --fail-on error,warning --display-info --show-overrides ravlo_*.deb; s=$?; [ $s -eq 0 ] && echo "  (nothing above: clean)"; exit $s'
+lintian_log=$(as_user 'cd /tmp && lintian --display-info --show-overrides ravlo_*.deb' 2>&1) || true
+[[ -n $lintian_log ]] && sed 's/^/  /' <<<"$lintian_log"
+if [[ -n $known ]] && grep -q "^$known" <<<"$lintian_log"; then
+  echo "  known: $known (url-homepage-missing alone: no public homepage yet)"
+fi
+lintian_bad=$(grep -E '^[EW]: ' <<<"$lintian_log" | { if [[ -n $known ]]; then grep -v "^$known"; else cat; fi; } || true)
+check "lintian: no error, no warning${known:+ but the known one}" test -z "$lintian_bad"
+phase "validators done"
+
+# piuparts: install, remove, purge, nothing left behind, nothing broken.
+if ! command -v piuparts >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends piuparts >/dev/null 2>&1 ||
+    { apt-get update -qq >/dev/null 2>&1 &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends piuparts >/dev/null 2>&1; } || true
+fi
+if ! command -v piuparts >/dev/null; then
+  echo "FAIL piuparts is not installed and could not be"; failed=1
+else
+  piuparts_args=(--existing-chroot="$base" --distribution="$release" --mirror="$(debian_mirror)"
+    --log-file="$root.piuparts.log"
+    # Debian 13's debconf leaves its own scratch directory behind; piuparts 1.6
+    # (Debian 13) ignores it by default, Debian 12's 1.1.7 does not know it yet.
+    --ignore=/var/cache/debconf/tmp.ci/)
+  old=${RAVLO_OLD_DEB:-}
+  if [[ -z $old && $release == "$host_release" ]]; then
+    old=$(bash scripts/build-older-package.sh) || { echo "FAIL building the older package"; failed=1; old=""; }
+  fi
+  if [[ -n $old ]]; then
+    # apt knows the older version from a local repository; piuparts installs
+    # it, upgrades it to this package with dpkg, then purges.
+    old=$(realpath "$old")
+    old_version=$(dpkg-deb -f "$old" Version)
+    if dpkg --compare-versions "$old_version" lt "$version"; then
+      repo_dir=$roots/older-$release
+      rm -rf "$repo_dir"; mkdir -p "$repo_dir"
+      cp "$old" "$repo_dir/"
+      (cd "$repo_dir" && dpkg-scanpackages --multiversion . /dev/null 2>/dev/null >Packages)
+      piuparts_args+=(--bindmount="$repo_dir" --extra-repo="deb [trusted=yes] file://$repo_dir ./")
+      echo "piuparts: upgrade from $old_version as well"
+    else
+      echo "FAIL the older package is $old_version, not below $version"; failed=1
+    fi
+  fi
+  rm -f "$root.piuparts.log"
+  if piuparts "${piuparts_args[@]}" "$deb" >/dev/null 2>&1; then
+    echo "ok   piuparts $(piuparts --version 2>/dev/null | awk '{print $NF}'); its last lines:"
+  else
+    echo "FAIL piuparts; the end of its log ($root.piuparts.log):"; failed=1
+  fi
+  # Its own verdicts, without the commands it ran and their output.
+  grep -E '^ *[0-9]+m[0-9.]+s (INFO|WARNING|ERROR|FAIL)' "$root.piuparts.log" |
+    grep -v -e 'by /usr merge' -e 'Command line arguments' -e ': ---' | tail -n 7 | sed 's/^/  /'
+fi
 
 if [[ $failed -eq 0 ]]; then
   phase "passed"

@@ -13,5 +13,5 @@ grep -qx 'Categories=Game;BoardGame;' "$desktop" || { echo "FAIL categories"; fa
 # The listing is checked under its installed name, which the validator compares with its id.
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
 cp "$metainfo" "$dir/org.ravlo.Ravlo.metainfo.xml"
-appstreamcli validate --no-net --pedantic "$dir/org.ravlo.Ravlo.metainfo.xml" || failed=1
+bash "$(dirname "$0")/validate_metainfo.sh" "$dir/org.ravlo.Ravlo.metainfo.xml" --pedantic || failed=1
 exit $failed
