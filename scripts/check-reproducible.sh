@@ -25,13 +25,8 @@ second=$(mktemp -d /tmp/ravlo-again.XXXXXX)
 chmod 755 "$second"
 src=$second/elsewhere/ravlo-source
 mkdir -p "$src"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done |
-    tar --null -T - -cf - | tar -xf - -C "$src"
-else
-  tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$src"
-fi
+. scripts/lib/copy-source.sh
+copy_source "$src"
 
 # Another user: as root a throwaway one, made here and removed afterwards.
 user=""

@@ -26,13 +26,8 @@ mkdir -p "$src"
 
 # dpkg-buildpackage builds inside the source tree and writes the package next
 # to it, so it builds a copy in build/deb/: the work tree stays as it is.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done |
-    tar --null -T - -cf - | tar -xf - -C "$src"
-else
-  tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$src"
-fi
+. scripts/lib/copy-source.sh
+copy_source "$src"
 
 # Both the build and the tests use every core unless DEB_BUILD_OPTIONS says otherwise.
 [[ ${DEB_BUILD_OPTIONS:-} == *parallel=* ]] || export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
