@@ -109,6 +109,18 @@ for path in "${expected[@]}"; do
 done
 check "fonts-arphic-uming came with it" in_root bash -c \
   'dpkg-query -W -f="\${Status}" fonts-arphic-uming | grep -q "ok installed" && fc-list | grep -q "AR PL UMing TW"'
+check "the English face and Qt's own translations came with it" in_root bash -c \
+  'fc-list | grep -q "Liberation Sans" && test -f /usr/share/qt6/translations/qtbase_zh_TW.qm &&
+   test -f /usr/share/qt6/translations/qtbase_zh_CN.qm'
+
+# The words are built into the program: installed, it still speaks each language.
+original_help=$(as_user 'LANGUAGE= LC_ALL=C.UTF-8 ravlo --help' 2>&1) || true
+english_help=$(as_user 'LANGUAGE= LC_ALL=en_US.UTF-8 ravlo --help' 2>&1) || true
+simplified_help=$(as_user 'LANGUAGE= LC_ALL=zh_CN.UTF-8 ravlo --help' 2>&1) || true
+if [[ $original_help == *"--version"* && $english_help == "$original_help" &&
+      $simplified_help == *"--version"* && $simplified_help != "$original_help" ]]; then
+  echo "ok   ravlo --help in English, and in Simplified Chinese: ${simplified_help%%$'\n'*}"
+else echo "FAIL ravlo --help by language: '$original_help' / '$simplified_help'"; failed=1; fi
 
 shown=$(as_user 'ravlo --version' 2>&1) || true
 if [[ $shown == "ravlo $version" ]]; then echo "ok   ravlo --version: $shown"
