@@ -94,16 +94,6 @@ QString face_of(Language language)
     return QStringLiteral("AR PL UMing TW");
 }
 
-// The language the run was started for: C and zh_TW both mean the original.
-std::optional<Language> language_asked()
-{
-    const QString name = qEnvironmentVariable("RAVLO_EXPECT_LANGUAGE");
-    if (name == QLatin1String("C") || name == QLatin1String("zh_TW")) return Language::original;
-    if (name == QLatin1String("zh_CN")) return Language::simplified;
-    if (name == QLatin1String("en")) return Language::english;
-    return std::nullopt;
-}
-
 // True when a control shows the words expected; says which control and what it shows when not.
 bool shows(const char* what, const QString& shown, const QString& expected)
 {

@@ -168,10 +168,9 @@ private Q_SLOTS:
     {
         prepare_widget_test();
         // A run for a language measures that language's texts, not the original's by a fallback.
-        const QString expected = qEnvironmentVariable("RAVLO_EXPECT_LANGUAGE");
-        if (expected == QLatin1String("en")) QCOMPARE(current_language(), Language::english);
-        else if (expected == QLatin1String("zh_CN")) QCOMPARE(current_language(), Language::simplified);
-        else if (!expected.isEmpty()) QCOMPARE(current_language(), Language::original);
+        const auto asked = language_asked();
+        QVERIFY2(asked || qEnvironmentVariableIsEmpty("RAVLO_EXPECT_LANGUAGE"), "RAVLO_EXPECT_LANGUAGE names no language");
+        if (asked) QCOMPARE(current_language(), *asked);
         MainWindow form;
         const bool original_title = form.windowTitle().endsWith(QStringLiteral("數字連線遊戲：劃掉數字，連成直線"));
         QCOMPARE(original_title, current_language() == Language::original);

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "modal_driver.h"
 #include "ui/cell_button.h"
 #include "ui/dialogs/new_game_dialog.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/name_frame.h"
 #include "ui/program_end.h"
@@ -59,6 +61,17 @@ inline CellButton* cell(QObject* form, const char* array, int index)
 
 // The headless platform warns about window-manager requests it cannot honour
 // (raise, size hints); they say nothing about the game, so keep them out of the log.
+// The language CTest started this run for (RAVLO_EXPECT_LANGUAGE): C and zh_TW
+// both mean the original; none when the run names none.
+inline std::optional<Language> language_asked()
+{
+    const QString name = qEnvironmentVariable("RAVLO_EXPECT_LANGUAGE");
+    if (name == QLatin1String("C") || name == QLatin1String("zh_TW")) return Language::original;
+    if (name == QLatin1String("zh_CN")) return Language::simplified;
+    if (name == QLatin1String("en")) return Language::english;
+    return std::nullopt;
+}
+
 inline void quiet_headless_platform_warnings()
 {
     static QtMessageHandler previous = nullptr;
