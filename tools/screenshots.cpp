@@ -34,15 +34,11 @@ namespace {
 
 QString out_dir;
 
-// The folder under docs/screenshots that holds a language's pictures.
+// The folder under docs/screenshots that holds a language's pictures: the translation's code.
 QString language_folder(ravlo::Language language)
 {
-    switch (language) {
-    case ravlo::Language::english: return QStringLiteral("/en");
-    case ravlo::Language::simplified: return QStringLiteral("/zh_CN");
-    case ravlo::Language::original: break;
-    }
-    return {};
+    const QString code = ravlo::translation_code(language);
+    return code.isEmpty() ? QString() : QLatin1Char('/') + code;
 }
 
 void save(QWidget* window, const char* name)

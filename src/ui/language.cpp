@@ -39,15 +39,11 @@ std::optional<Language> match(const QString& tag)
     return std::nullopt;
 }
 
-// Where each language's words live: the game's own are built into the program.
+// Where a translation's words live: built into the program from translations/ravlo_<code>.ts.
 QString game_words(Language language)
 {
-    switch (language) {
-    case Language::simplified: return QStringLiteral(":/i18n/ravlo_zh_CN.qm");
-    case Language::english: return QStringLiteral(":/i18n/ravlo_en.qm");
-    case Language::original: break;
-    }
-    return {};
+    const QString code = translation_code(language);
+    return code.isEmpty() ? QString() : QStringLiteral(":/i18n/ravlo_") + code + QStringLiteral(".qm");
 }
 
 // Qt's own words (a text box's context menu, for one); its source words are English.
@@ -62,6 +58,16 @@ QString qt_words(Language language)
 }
 
 }  // namespace
+
+QString translation_code(Language language)
+{
+    switch (language) {
+    case Language::simplified: return QStringLiteral("zh_CN");
+    case Language::english: return QStringLiteral("en");
+    case Language::original: break;
+    }
+    return {};
+}
 
 Language language_for(const QStringList& ui_languages)
 {

@@ -14,6 +14,10 @@ enum class Language : unsigned char {
     english,
 };
 
+// The code a translation goes by ("en", "zh_CN"), as in translations/ravlo_<code>.ts;
+// empty for the original, whose words are the source texts.
+QString translation_code(Language language);
+
 // The first entry of `ui_languages` (BCP 47 or POSIX names, best first) that is
 // Traditional Chinese, Simplified Chinese or English decides. With no match, the
 // C/POSIX locale or an empty list gives the original and any other language English.
