@@ -5,55 +5,62 @@
     <name>CellAccessible</name>
     <message>
         <source> 已消去</source>
-        <extracomment>Added to a cell&apos;s name once its number is called.</extracomment>
+        <extracomment>Spoken by a screen reader, never shown: added to a cell&apos;s name once its number is called.</extracomment>
         <translation> 已消去</translation>
     </message>
     <message>
         <source>你的格子，</source>
+        <extracomment>Spoken, never shown: a cell&apos;s description opens with its board, then where it sits.</extracomment>
         <translation>你的格子，</translation>
     </message>
     <message>
         <source>電腦的格子，</source>
+        <extracomment>Spoken, never shown: a cell&apos;s description opens with its board, then where it sits.</extracomment>
         <translation>电脑的格子，</translation>
     </message>
     <message>
         <source>一</source>
+        <extracomment>Row or column 1, spoken in &quot;第%1橫列，第%2直行&quot;.</extracomment>
         <translation>一</translation>
     </message>
     <message>
         <source>二</source>
+        <extracomment>Row or column 2, spoken in &quot;第%1橫列，第%2直行&quot;.</extracomment>
         <translation>二</translation>
     </message>
     <message>
         <source>三</source>
+        <extracomment>Row or column 3, spoken in &quot;第%1橫列，第%2直行&quot;.</extracomment>
         <translation>三</translation>
     </message>
     <message>
         <source>四</source>
+        <extracomment>Row or column 4, spoken in &quot;第%1橫列，第%2直行&quot;.</extracomment>
         <translation>四</translation>
     </message>
     <message>
         <source>五</source>
+        <extracomment>Row or column 5, spoken in &quot;第%1橫列，第%2直行&quot;.</extracomment>
         <translation>五</translation>
     </message>
     <message>
         <source>第%1橫列，第%2直行</source>
-        <extracomment>Where a cell sits: %1 is its row and %2 its column, counted from the top left in words.</extracomment>
+        <extracomment>Spoken, never shown: where a cell sits; %1 is its row and %2 its column, counted from the top left.</extracomment>
         <translation>第%1行，第%2列</translation>
     </message>
     <message>
         <source>取消上一個數字</source>
-        <extracomment>The hand-entry cells&apos; second action: what a right click does.</extracomment>
+        <extracomment>Spoken, never shown: the hand-entry cells&apos; second action, what a right click does; word it as the hand-entry window&apos;s label does.</extracomment>
         <translation>取消上一个数字</translation>
     </message>
     <message>
         <source>蓋著</source>
-        <extracomment>A covered cell of the computer&apos;s board.</extracomment>
+        <extracomment>Spoken, never shown: the name of a covered cell of the computer&apos;s board.</extracomment>
         <translation>盖着</translation>
     </message>
     <message>
         <source>空白</source>
-        <extracomment>A hand-entry cell with no number placed yet.</extracomment>
+        <extracomment>Spoken, never shown: the name of a hand-entry cell with no number placed yet.</extracomment>
         <translation>空白</translation>
     </message>
 </context>
@@ -61,10 +68,12 @@
     <name>CommandLine</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>On the terminal, before &quot;Try ... --help&quot;: %1 is the option as typed.</extracomment>
         <translation>未知选项 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>On the terminal: %1 is one of Qt&apos;s own options that takes a value (such as -style), given without it.</extracomment>
         <translation>&apos;%1&apos; 后面缺少值。</translation>
     </message>
     <message>
@@ -77,11 +86,13 @@
     </message>
     <message>
         <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
         <translation>用法：%1 [选项]</translation>
     </message>
     <message>
         <source>A number-grid line game against the computer.
 Without options it opens the game.</source>
+        <extracomment>Under the usage line of --help: what the game is, in the words of its desktop entry. A terminal line holds about 80 characters.</extracomment>
         <translation>和电脑对战的数字连线游戏。
 不带选项时打开游戏。</translation>
     </message>
@@ -92,11 +103,13 @@ Without options it opens the game.</source>
     <message>
         <source>Qt&apos;s own options work as well, for example -style NAME,
 -platform NAME and -reverse.</source>
+        <extracomment>The last lines of --help: keep the options (-style NAME, -platform NAME, -reverse) as they are.</extracomment>
         <translation>Qt 自己的选项也能用，例如 -style NAME、
 -platform NAME 和 -reverse。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>On the terminal: %1 is a word given on the command line that is no option.</extracomment>
         <translation>多余的参数 &apos;%1&apos;。</translation>
     </message>
     <message>
@@ -114,6 +127,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>確定</source>
+        <extracomment>The one button of the closing remark&apos;s message box.</extracomment>
         <translation>确定</translation>
     </message>
 </context>
@@ -151,7 +165,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>電腦放話 - %1</source>
-        <extracomment>The closing remark&apos;s window title; %1 is its number, 1 to 6.</extracomment>
+        <extracomment>The closing remark&apos;s window title; %1 is its number, 1 to 6. The help names the six remarks as these titles do.</extracomment>
         <translation>电脑放话 - %1</translation>
     </message>
 </context>
@@ -160,30 +174,33 @@ Without options it opens the game.</source>
     <message>
         <source>Ravlo V1.00  數字連線小遊戲
 謝謝你來玩，祝你連線成功！</source>
-        <extracomment>Two short centred lines in a box two lines high.</extracomment>
+        <extracomment>The credit box: two short centred lines, in a box 225 px wide and two lines high. Describe the game as --help and the desktop entry do.</extracomment>
         <translation>Ravlo V1.00  数字连线小游戏
 谢谢你来玩，祝你连线成功！</translation>
     </message>
     <message>
         <source>第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9</source>
-        <extracomment>The rows of a board whose rows and diagonals all add up to 65; keep the numbers.</extracomment>
+        <extracomment>The credit box&apos;s tooltip: the rows of a board whose rows and diagonals all add up to 65, one of the two secrets; keep the numbers and their order.</extracomment>
         <translation>第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9</translation>
     </message>
     <message>
         <source>關於   Ravlo V1.00.exe</source>
+        <extracomment>The about window&apos;s title. &quot;Ravlo V1.00.exe&quot; is the program&apos;s file name, as the label beside the icon shows it in every language.</extracomment>
         <translation>关于   Ravlo V1.00.exe</translation>
     </message>
     <message>
         <source>本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我</source>
+        <extracomment>One centred line of 337 px.</extracomment>
         <translation>本程序如有任何BUG或想看源代码，欢迎发邮件告诉我</translation>
     </message>
     <message>
         <source>但請不要把本程式用在不當用途</source>
+        <extracomment>One line of 177 px, under the line above: it reads as its &quot;but&quot;.</extracomment>
         <translation>但请不要把本程序用于不当用途</translation>
     </message>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
-        <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, and the name code.</extracomment>
+        <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
         <translation>本程序有两大秘技，一是在填数字的时候，使输入的每一行相加为65(如右图每行相加为15)，另一个就自己找吧，找到了你会&quot;如有神助&quot;</translation>
     </message>
 </context>
@@ -191,24 +208,27 @@ Without options it opens the game.</source>
     <name>ravlo::HandEntryDialog</name>
     <message>
         <source>亂數</source>
-        <extracomment>The hand-entry window&apos;s title.</extracomment>
+        <extracomment>The title of the window where the player places the numbers by hand (the original&apos;s word means &quot;random&quot;); name it as the new-game dialog names that choice. 207 px wide.</extracomment>
         <translation>随机</translation>
     </message>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
-        <extracomment>Two lines in a narrow label: the blanks push the second half onto the second line.</extracomment>
+        <extracomment>Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or two of Chinese. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
         <translation>用鼠标左键填入数字  ,         用鼠标右键取消上一个数字</translation>
     </message>
     <message>
         <source>上一步</source>
+        <extracomment>A button of 65 x 25 px: back to the new-game dialog.</extracomment>
         <translation>上一步</translation>
     </message>
     <message>
         <source>重新再填</source>
+        <extracomment>A button of 65 x 25 px: takes every placed number off, to place them again.</extracomment>
         <translation>重新再填</translation>
     </message>
     <message>
         <source>開始遊戲</source>
+        <extracomment>A button of 65 x 25 px: starts the game; word it as the new-game dialog&apos;s start button.</extracomment>
         <translation>开始游戏</translation>
     </message>
 </context>
@@ -216,15 +236,17 @@ Without options it opens the game.</source>
     <name>ravlo::HelpWindow</name>
     <message>
         <source>說明主題</source>
+        <extracomment>The help window&apos;s title; word it as the help menu&apos;s item that opens it.</extracomment>
         <translation>帮助主题</translation>
     </message>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
+        <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
         <translation>一开始双方都有25格，里面是打乱顺序的1~25，轮到你时，选择其中一格数字划掉，电脑也会选择其中一格数字划掉，划掉的五格连成一条直线(竖的、横的、斜的都可以)，直到一方有五条直线时，即告胜利。</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
-        <extracomment>The six closing remarks: who made the deciding call, times how the game came out.</extracomment>
+        <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
         <translation>电脑放话的情形一共有六种(2x3)，分别是你点的/电脑点的 x 你赢/平局/电脑赢</translation>
     </message>
 </context>
@@ -237,34 +259,42 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>你的分數</source>
+        <extracomment>The player&apos;s score box&apos;s tooltip; a screen reader says it before the score.</extracomment>
         <translation>你的分数</translation>
     </message>
     <message>
         <source>電腦的分數</source>
+        <extracomment>The computer&apos;s score box&apos;s tooltip; a screen reader says it before the score.</extracomment>
         <translation>电脑的分数</translation>
     </message>
     <message>
         <source>你的狀態</source>
+        <extracomment>The tooltip of the frame round the player&apos;s board (its title is the player&apos;s name).</extracomment>
         <translation>你的状态</translation>
     </message>
     <message>
         <source>你的格子:綠色是未消去的 , 紅色是已消去</source>
+        <extracomment>The tooltip of each cell of the player&apos;s board: what its colours mean.</extracomment>
         <translation>你的格子:绿色是未消去的 , 红色是已消去</translation>
     </message>
     <message>
         <source>電腦的狀態</source>
+        <extracomment>The tooltip of the frame round the computer&apos;s board (its title is the computer&apos;s name).</extracomment>
         <translation>电脑的状态</translation>
     </message>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
+        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean.</extracomment>
         <translation>电脑的格子:绿色是未消去的 , 红色是已消去</translation>
     </message>
     <message>
         <source>你點過的數字</source>
+        <extracomment>The tooltip of the narrow list of the player&apos;s called numbers; a screen reader names the list by it.</extracomment>
         <translation>你点过的数字</translation>
     </message>
     <message>
         <source>電腦點過的數字</source>
+        <extracomment>The tooltip of the narrow list of the computer&apos;s called numbers; a screen reader names the list by it.</extracomment>
         <translation>电脑点过的数字</translation>
     </message>
     <message>
@@ -274,14 +304,17 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>新的一局</source>
+        <extracomment>A game menu item (F2): opens the new-game dialog.</extracomment>
         <translation>新的一局</translation>
     </message>
     <message>
         <source>重新開始</source>
+        <extracomment>A game menu item: a new game on the same board of the player&apos;s against a reshuffled computer.</extracomment>
         <translation>重新开始</translation>
     </message>
     <message>
         <source>結束</source>
+        <extracomment>The game menu&apos;s last item: ends the program.</extracomment>
         <translation>退出</translation>
     </message>
     <message>
@@ -291,10 +324,12 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>說明主題</source>
+        <extracomment>The help menu&apos;s item that opens the rules (F1); the help window&apos;s title says the same.</extracomment>
         <translation>帮助主题</translation>
     </message>
     <message>
         <source>關於...</source>
+        <extracomment>The help menu&apos;s item that opens the about window.</extracomment>
         <translation>关于...</translation>
     </message>
 </context>
@@ -302,77 +337,92 @@ Without options it opens the game.</source>
     <name>ravlo::NewGameDialog</name>
     <message>
         <source>新遊戲</source>
+        <extracomment>The new-game dialog&apos;s title; the dialog is 191 px wide when folded.</extracomment>
         <translation>新游戏</translation>
     </message>
     <message>
         <source>歡迎來到Ravlo遊戲</source>
+        <extracomment>Beside the icon at the top of the new-game dialog: one line of 113 px.</extracomment>
         <translation>欢迎来到Ravlo游戏</translation>
     </message>
     <message>
         <source>請輸入您的大名:</source>
+        <extracomment>Left of the player&apos;s name box, which covers all past its first 88 px; a longer text is squeezed. A screen reader names the box by it.</extracomment>
         <translation>请输入您的大名:</translation>
     </message>
     <message>
         <source>不想輸入就打Vantrel吧 , 用我的名字保證&quot;如有神助&quot; !</source>
-        <extracomment>Hints at the name code: keep &quot;Vantrel&quot; as it is.</extracomment>
+        <extracomment>The player&apos;s name box&apos;s tooltip, hinting at the name code: keep &quot;Vantrel&quot; as it is, and &quot;divine help&quot; as the about window words it.</extracomment>
         <translation>不想输入就打Vantrel吧 , 用我的名字保证&quot;如有神助&quot; !</translation>
     </message>
     <message>
         <source>                    電腦:</source>
-        <extracomment>The blanks set the word just left of the computer&apos;s name box, as the label above ends at the player&apos;s; a blank is a quarter of a character wide.</extracomment>
+        <extracomment>The blanks set the word just left of the computer&apos;s name box, as the label above ends at the player&apos;s; a blank is a quarter of a character wide, and the box covers all past the first 88 px. A screen reader names the box by it.</extracomment>
         <translation>                    电脑:</translation>
     </message>
     <message>
         <source>當然是打你仇人的名字</source>
+        <extracomment>The computer&apos;s name box&apos;s tooltip: whose name to give the computer.</extracomment>
         <translation>当然是打你仇人的名字</translation>
     </message>
     <message>
         <source>開始遊戲</source>
+        <extracomment>The start button (105 x 25 px) and its tooltip; the hand-entry window&apos;s start button says the same.</extracomment>
         <translation>开始游戏</translation>
     </message>
     <message>
         <source>進階選項</source>
+        <extracomment>The tooltip of the button that unfolds the panel of choices.</extracomment>
         <translation>高级选项</translation>
     </message>
     <message>
         <source>勝利條件</source>
+        <extracomment>The title of the frame that holds the number of lines that wins; the frame is 169 px wide.</extracomment>
         <translation>胜利条件</translation>
     </message>
     <message>
         <source>得到                 條勝利</source>
-        <extracomment>The blanks leave room for the scroll bar with the number of lines on it, which lies over them; a blank is a quarter of a character wide.</extracomment>
+        <extracomment>The blanks leave room for the scroll bar with the number of lines on it, which lies over them; a blank is a quarter of a character wide. The label is 121 px wide and reads with the number: &quot;get 5 lines&quot;.</extracomment>
         <translation>得到                 条胜利</translation>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
+        <extracomment>The tooltip of the choice of who calls first.</extracomment>
         <translation>Ravlo的先后顺序</translation>
     </message>
     <message>
         <source>先後順序</source>
+        <extracomment>The title of the frame round the choice of who calls first; the frame is 105 px wide.</extracomment>
         <translation>先后顺序</translation>
     </message>
     <message>
         <source>你先開始</source>
+        <extracomment>The option that the player calls first: 73 px, its round button included.</extracomment>
         <translation>你先开始</translation>
     </message>
     <message>
         <source>電腦開始</source>
+        <extracomment>The option that the computer calls first: 73 px, its round button included.</extracomment>
         <translation>电脑开始</translation>
     </message>
     <message>
         <source>你要如何決定1~25的數字排列方式</source>
+        <extracomment>The tooltip of the choice of how the player&apos;s numbers 1 to 25 are laid out.</extracomment>
         <translation>你要如何决定1~25的数字排列方式</translation>
     </message>
     <message>
         <source>數字順序</source>
+        <extracomment>The title of the frame round the choice of how the player&apos;s numbers are laid out; the frame is 105 px wide.</extracomment>
         <translation>数字顺序</translation>
     </message>
     <message>
         <source>亂數決定</source>
+        <extracomment>The option that the player&apos;s numbers are dealt at random: 73 px, its round button included.</extracomment>
         <translation>随机决定</translation>
     </message>
     <message>
         <source>自行輸入</source>
+        <extracomment>The option that the player places the numbers by hand, in the hand-entry window: 73 px, its round button included.</extracomment>
         <translation>自行输入</translation>
     </message>
     <message>
@@ -382,10 +432,12 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>進階&gt;&gt;</source>
+        <extracomment>The button that unfolds the panel of choices: 65 x 25 px.</extracomment>
         <translation>高级&gt;&gt;</translation>
     </message>
     <message>
         <source>進階&lt;&lt;</source>
+        <extracomment>The button that folds the panel of choices away: 65 x 25 px.</extracomment>
         <translation>高级&lt;&lt;</translation>
     </message>
 </context>

@@ -15,16 +15,20 @@ QString words(const char* source)
 
 QString crossed_suffix()
 {
-    //: Added to a cell's name once its number is called.
+    //: Spoken by a screen reader, never shown: added to a cell's name once its number is called.
     return words(QT_TRANSLATE_NOOP("CellAccessible", " 已消去"));
 }
 
 QString board_prefix(CellRole role)
 {
     switch (role) {
-    case CellRole::player: return words(QT_TRANSLATE_NOOP("CellAccessible", "你的格子，"));
+    case CellRole::player:
+        //: Spoken, never shown: a cell's description opens with its board, then where it sits.
+        return words(QT_TRANSLATE_NOOP("CellAccessible", "你的格子，"));
     case CellRole::computer:
-    case CellRole::cover: return words(QT_TRANSLATE_NOOP("CellAccessible", "電腦的格子，"));
+    case CellRole::cover:
+        //: Spoken, never shown: a cell's description opens with its board, then where it sits.
+        return words(QT_TRANSLATE_NOOP("CellAccessible", "電腦的格子，"));
     case CellRole::entry:
     case CellRole::plain: break;
     }
@@ -42,13 +46,21 @@ QAccessibleInterface* cell_factory(const QString& class_name, QObject* object)
 
 QString cell_place_text(int index)
 {
+    // Spoken, never shown: the numbers that fill in a cell's row and column.
     static const char* const ordinals[] = {
-        QT_TRANSLATE_NOOP("CellAccessible", "一"), QT_TRANSLATE_NOOP("CellAccessible", "二"),
-        QT_TRANSLATE_NOOP("CellAccessible", "三"), QT_TRANSLATE_NOOP("CellAccessible", "四"),
+        //: Row or column 1, spoken in "第%1橫列，第%2直行".
+        QT_TRANSLATE_NOOP("CellAccessible", "一"),
+        //: Row or column 2, spoken in "第%1橫列，第%2直行".
+        QT_TRANSLATE_NOOP("CellAccessible", "二"),
+        //: Row or column 3, spoken in "第%1橫列，第%2直行".
+        QT_TRANSLATE_NOOP("CellAccessible", "三"),
+        //: Row or column 4, spoken in "第%1橫列，第%2直行".
+        QT_TRANSLATE_NOOP("CellAccessible", "四"),
+        //: Row or column 5, spoken in "第%1橫列，第%2直行".
         QT_TRANSLATE_NOOP("CellAccessible", "五"),
     };
     if (index < 0 || index >= 25) return {};
-    //: Where a cell sits: %1 is its row and %2 its column, counted from the top left in words.
+    //: Spoken, never shown: where a cell sits; %1 is its row and %2 its column, counted from the top left.
     return words(QT_TRANSLATE_NOOP("CellAccessible", "第%1橫列，第%2直行"))
         .arg(words(ordinals[index / 5]), words(ordinals[index % 5]));
 }
@@ -68,7 +80,8 @@ CellButton* CellAccessible::cell() const { return static_cast<CellButton*>(widge
 
 QString CellAccessible::undo_action()
 {
-    //: The hand-entry cells' second action: what a right click does.
+    //: Spoken, never shown: the hand-entry cells' second action, what a right click does;
+    //: word it as the hand-entry window's label does.
     return words(QT_TRANSLATE_NOOP("CellAccessible", "取消上一個數字"));
 }
 
@@ -84,9 +97,9 @@ QString CellAccessible::text(QAccessible::Text kind) const
     case QAccessible::Name: {
         QString name;
         if (role == CellRole::cover) name = QStringLiteral("?");
-        //: A covered cell of the computer's board.
+        //: Spoken, never shown: the name of a covered cell of the computer's board.
         else if (secret) name = words(QT_TRANSLATE_NOOP("CellAccessible", "蓋著"));
-        //: A hand-entry cell with no number placed yet.
+        //: Spoken, never shown: the name of a hand-entry cell with no number placed yet.
         else if (c->text().isEmpty()) name = words(QT_TRANSLATE_NOOP("CellAccessible", "空白"));
         else name = c->text();
         if ((role == CellRole::player || role == CellRole::computer) && c->is_crossed()) name += crossed_suffix();

@@ -46,10 +46,12 @@ QString refusal(const QString& what)
 QString parse_error(const QCommandLineParser& parser)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
+        //: On the terminal, before "Try ... --help": %1 is the option as typed.
         return words(QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."))
             .arg(parser.unknownOptionNames().constFirst());
     }
     // The only other error is an option of Qt's without its value; Qt quotes the option.
+    //: On the terminal: %1 is one of Qt's own options that takes a value (such as -style), given without it.
     return words(QT_TRANSLATE_NOOP("CommandLine", "Missing value after '%1'."))
         .arg(parser.errorText().section(QLatin1Char('\''), 1, 1));
 }
@@ -60,14 +62,18 @@ QString help_text()
         {QStringLiteral("-h, --help, -?"), words(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."))},
         {QStringLiteral("-v, --version"), words(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit."))},
     };
+    //: The first line of --help; %1 is the program's name.
     QString text = words(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(QLatin1String(kProgram));
     text += QLatin1Char('\n')
+            //: Under the usage line of --help: what the game is, in the words of its
+            //: desktop entry. A terminal line holds about 80 characters.
             + words(QT_TRANSLATE_NOOP("CommandLine",
                                       "A number-grid line game against the computer.\n"
                                       "Without options it opens the game."))
             + QLatin1String("\n\n") + words(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + QLatin1Char('\n');
     for (const auto& [names, what] : options) text += QLatin1String("  ") + names.leftJustified(16) + what + QLatin1Char('\n');
     text += QLatin1Char('\n')
+            //: The last lines of --help: keep the options (-style NAME, -platform NAME, -reverse) as they are.
             + words(QT_TRANSLATE_NOOP("CommandLine",
                                       "Qt's own options work as well, for example -style NAME,\n"
                                       "-platform NAME and -reverse."))
@@ -95,6 +101,7 @@ CommandLineAnswer read_command_line(const QStringList& arguments)
         answer.err = refusal(parse_error(parser));
     } else if (!parser.positionalArguments().isEmpty()) {
         answer.exit_status = 2;
+        //: On the terminal: %1 is a word given on the command line that is no option.
         answer.err = refusal(words(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                                  .arg(parser.positionalArguments().constFirst()));
     } else if (parser.isSet(help)) {

@@ -115,15 +115,19 @@ void MainWindow::build_board()
     BoardControls controls;
     controls.window = this;
     // Created back to front: a later sibling lies in front of an earlier one.
+    //: The player's score box's tooltip; a screen reader says it before the score.
     controls.scores[0] = make_yellow_label<ScoreLabel>(client, "getline(0)", twips_rect(2520, 2520, 375, 255),
                                                        tr("你的分數"), QStringLiteral("0"));
+    //: The computer's score box's tooltip; a screen reader says it before the score.
     controls.scores[1] = make_yellow_label<ScoreLabel>(client, "getline(1)", twips_rect(3000, 2520, 375, 255),
                                                        tr("電腦的分數"), QStringLiteral("0"));
     make_yellow_label(client, "Label1", twips_rect(2880, 2520, 135, 255), QStringLiteral(":"));
 
     controls.frames[0] = place(new NameFrame(QStringLiteral("player"), client), "Frame1",
+                               //: The tooltip of the frame round the player's board (its title is the player's name).
                                twips_rect(120, 120, 2295, 2655), tr("你的狀態"));
 
+    //: The tooltip of each cell of the player's board: what its colours mean.
     const QString player_tip = tr("你的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
         CellButton* cell = make_cell(client, "Command1", CellRole::player, k, 360, player_tip);
@@ -135,8 +139,10 @@ void MainWindow::build_board()
     }
 
     controls.frames[1] = place(new NameFrame(QStringLiteral("Computer"), client), "Frame2",
+                               //: The tooltip of the frame round the computer's board (its title is the computer's name).
                                twips_rect(3480, 120, 2295, 2655), tr("電腦的狀態"));
 
+    //: The tooltip of each cell and cover of the computer's board: what its colours mean.
     const QString pc_tip = tr("電腦的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
         controls.pc_cells[k] = make_cell(client, "pccom", CellRole::computer, k, 3720, pc_tip);
@@ -147,8 +153,10 @@ void MainWindow::build_board()
         controls.pc_cells[k]->set_cover(controls.covers[k]);
     }
 
+    //: The tooltip of the narrow list of the player's called numbers; a screen reader names the list by it.
     controls.lists[0] = make_list(client, "playerList", tr("你點過的數字"),
                                   twips_rect(2520, 240, 375, 2205));
+    //: The tooltip of the narrow list of the computer's called numbers; a screen reader names the list by it.
     controls.lists[1] = make_list(client, "pcList", tr("電腦點過的數字"),
                                   twips_rect(3000, 240, 375, 2205));
     view_.attach(controls);
@@ -161,22 +169,27 @@ void MainWindow::build_menus()
     //: The game menu; "(G)" names its letter and is no access key.
     QMenu* game = bar->addMenu(tr("遊戲(G)"));
     game->setObjectName(QStringLiteral("game"));
+    //: A game menu item (F2): opens the new-game dialog.
     QAction* newgame = game->addAction(tr("新的一局"), this, &MainWindow::new_game);
     newgame->setObjectName(QStringLiteral("newgame"));
     newgame->setShortcut(Qt::Key_F2);
+    //: A game menu item: a new game on the same board of the player's against a reshuffled computer.
     QAction* reast = game->addAction(tr("重新開始"), this, &MainWindow::restart);
     reast->setObjectName(QStringLiteral("reast"));
     game->addSeparator()->setObjectName(QStringLiteral("line1"));
+    //: The game menu's last item: ends the program.
     QAction* exit_menu = game->addAction(tr("結束"), this, [] { end_program(); });
     exit_menu->setObjectName(QStringLiteral("exit_menu"));
 
     //: The help menu; "(H)" names its letter and is no access key.
     QMenu* help = bar->addMenu(tr("說明(H)"));
     help->setObjectName(QStringLiteral("help"));
+    //: The help menu's item that opens the rules (F1); the help window's title says the same.
     QAction* help_form = help->addAction(tr("說明主題"), this, &MainWindow::show_help);
     help_form->setObjectName(QStringLiteral("help_form"));
     help_form->setShortcut(Qt::Key_F1);
     help->addSeparator()->setObjectName(QStringLiteral("line3"));
+    //: The help menu's item that opens the about window.
     QAction* about = help->addAction(tr("關於..."), this, &MainWindow::show_about);
     about->setObjectName(QStringLiteral("about"));
 }

@@ -8,6 +8,7 @@
 namespace ravlo {
 namespace {
 
+// The computer's closing remarks, one per game, each alone in a message box that grows to fit it.
 const std::array<const char*, 6> kTexts = {
     //: Remark 1: the player's call drew the game.
     QT_TRANSLATE_NOOP("Remarks", "嗯，不錯，能跟電腦玩成平手"),
@@ -30,7 +31,8 @@ bool valid(int remark) { return remark >= 1 && remark <= static_cast<int>(kTexts
 QString remark_title(int remark)
 {
     if (!valid(remark)) return {};
-    //: The closing remark's window title; %1 is its number, 1 to 6.
+    //: The closing remark's window title; %1 is its number, 1 to 6. The help names
+    //: the six remarks as these titles do.
     return QCoreApplication::translate("Remarks", "電腦放話 - %1").arg(remark);
 }
 

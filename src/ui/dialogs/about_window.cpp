@@ -52,7 +52,8 @@ void add_credit_box(QWidget* window)
     // Two short lines: the box is only two lines of the dialog font high, so the
     // text keeps little margin around it.
     box->document()->setDocumentMargin(1);
-    //: Two short centred lines in a box two lines high.
+    //: The credit box: two short centred lines, in a box 225 px wide and two lines high.
+    //: Describe the game as --help and the desktop entry do.
     box->setPlainText(AboutWindow::tr("Ravlo V1.00  數字連線小遊戲\n謝謝你來玩，祝你連線成功！"));
     // Centre every paragraph, not only the one the cursor is in.
     QTextCursor all(box->document());
@@ -61,7 +62,8 @@ void add_credit_box(QWidget* window)
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     box->moveCursor(QTextCursor::Start);
-    //: The rows of a board whose rows and diagonals all add up to 65; keep the numbers.
+    //: The credit box's tooltip: the rows of a board whose rows and diagonals all add up
+    //: to 65, one of the two secrets; keep the numbers and their order.
     box->setToolTip(AboutWindow::tr("第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9"));
 }
 
@@ -70,14 +72,22 @@ void add_credit_box(QWidget* window)
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
+    //: The about window's title. "Ravlo V1.00.exe" is the program's file name, as the
+    //: label beside the icon shows it in every language.
     setWindowTitle(tr("關於   Ravlo V1.00.exe"));
     make_fixed_window(this, 2640, 3135, 5985, 2295);
 
     // Created back to front: the first of the list lies in front where they overlap.
     add_circle(this);
+    //: One centred line of 337 px.
     add_text(this, "Label8", tr("本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我"), twips_rect(240, 840, 5055, 255), Qt::AlignHCenter);
+    //: One line of 177 px, under the line above: it reads as its "but".
     add_text(this, "Label7", tr("但請不要把本程式用在不當用途"), twips_rect(720, 1080, 2655, 255));
-    //: Hints at the two secrets: a hand-placed board whose lines add up to 65, and the name code.
+    //: Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of
+    //: the 3 x 3 square at its right add up to 15, and the name code, which brings
+    //: "divine help" (word it as the player's name box's tooltip does). A label of
+    //: 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three
+    //: lines would need 41.4 px.
     add_text(this, "Label1", tr("本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會\"如有神助\""), twips_rect(360, 1440, 3975, 615));
     add_icon_image(this);
     add_text(this, "Label2", QStringLiteral("Ravlo V 1.01.exe"), twips_rect(840, 360, 1815, 255));

@@ -68,7 +68,8 @@ struct HandEntryDialog::Private final : HandEntryView {
 void HandEntryDialog::Private::build()
 {
     dialog->setObjectName(QStringLiteral("user_num"));
-    //: The hand-entry window's title.
+    //: The title of the window where the player places the numbers by hand (the original's
+    //: word means "random"); name it as the new-game dialog names that choice. 207 px wide.
     dialog->setWindowTitle(HandEntryDialog::tr("亂數"));
     // A small tool window: close box only, and no place in the task bar.
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -80,7 +81,9 @@ void HandEntryDialog::Private::build()
     dialog->setBackgroundRole(QPalette::Button);
     dialog->setAutoFillBackground(true);
 
-    //: Two lines in a narrow label: the blanks push the second half onto the second line.
+    //: Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or
+    //: two of Chinese. The blanks push the second half onto the second line; a line
+    //: break does as well. Word the right click as the cells' spoken action.
     QLabel* label = add_text(dialog, "Label1", HandEntryDialog::tr("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
                              twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
     // The blanks lay the two halves out on two lines; a screen reader gets the words.
@@ -98,8 +101,11 @@ void HandEntryDialog::Private::build()
         decide[i] = cell;
     }
 
+    //: A button of 65 x 25 px: back to the new-game dialog.
     back = make_button(dialog, "back", HandEntryDialog::tr("上一步"), 120);
+    //: A button of 65 x 25 px: takes every placed number off, to place them again.
     reast_num = make_button(dialog, "reast_num", HandEntryDialog::tr("重新再填"), 1080);
+    //: A button of 65 x 25 px: starts the game; word it as the new-game dialog's start button.
     start = make_button(dialog, "start", HandEntryDialog::tr("開始遊戲"), 2040);
     start->setEnabled(false);
     QObject::connect(back, &QPushButton::clicked, dialog, [this] { go_back(); });
