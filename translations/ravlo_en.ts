@@ -136,27 +136,27 @@ Without options it opens the game.</translation>
     <message>
         <source>嗯，不錯，能跟電腦玩成平手</source>
         <extracomment>Remark 1: the player&apos;s call drew the game.</extracomment>
-        <translation>Hm, not bad: a draw against the computer.</translation>
+        <translation>Hmm, not bad: you held the computer to a draw.</translation>
     </message>
     <message>
         <source>雖然你贏了，電腦想這只是你運氣好，有膽就再來一場</source>
         <extracomment>Remark 2: the player&apos;s call won the game for the player.</extracomment>
-        <translation>You won, but the computer thinks that was luck. Play again if you dare.</translation>
+        <translation>You won, but the computer thinks it was just luck. Play again if you dare.</translation>
     </message>
     <message>
         <source>笨蛋，你讓電腦贏了</source>
         <extracomment>Remark 3: the player&apos;s own call completed the computer&apos;s winning lines.</extracomment>
-        <translation>Silly you, you let the computer win.</translation>
+        <translation>Dummy! You handed the computer the win.</translation>
     </message>
     <message>
         <source>電腦知道是因為你運氣好，才能跟電腦玩成平手</source>
         <extracomment>Remark 4: the computer&apos;s call drew the game.</extracomment>
-        <translation>The computer knows only luck got you a draw.</translation>
+        <translation>The computer knows you only drew by luck.</translation>
     </message>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
         <extracomment>Remark 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
-        <translation>.....The computer actually let you win.....</translation>
+        <translation>…The computer actually let you win…</translation>
     </message>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
@@ -166,7 +166,7 @@ Without options it opens the game.</translation>
     <message>
         <source>電腦放話 - %1</source>
         <extracomment>The closing remark&apos;s window title; %1 is its number, 1 to 6. The help names the six remarks as these titles do.</extracomment>
-        <translation>The computer says - %1</translation>
+        <translation>Computer taunt #%1</translation>
     </message>
 </context>
 <context>
@@ -175,33 +175,33 @@ Without options it opens the game.</translation>
         <source>Ravlo V1.00  數字連線小遊戲
 謝謝你來玩，祝你連線成功！</source>
         <extracomment>The credit box: two short centred lines, in a box 225 px wide and two lines high. Describe the game as --help and the desktop entry do.</extracomment>
-        <translation>Ravlo V1.00  a number-line game
+        <translation>Ravlo V1.00: a number-grid line game
 Thanks for playing. Good luck!</translation>
     </message>
     <message>
         <source>第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9</source>
         <extracomment>The credit box&apos;s tooltip: the rows of a board whose rows and diagonals all add up to 65, one of the two secrets; keep the numbers and their order.</extracomment>
-        <translation>Row 1: 17.24.1.8.15, row 2: 23.5.7.14.16, 4.6.13.20.22, 10.12.19.21.3, 11.18.25.2.9</translation>
+        <translation>Row 1: 17 24 1 8 15; row 2: 23 5 7 14 16; row 3: 4 6 13 20 22; row 4: 10 12 19 21 3; row 5: 11 18 25 2 9</translation>
     </message>
     <message>
         <source>關於   Ravlo V1.00.exe</source>
         <extracomment>The about window&apos;s title. &quot;Ravlo V1.00.exe&quot; is the program&apos;s file name, as the label beside the icon shows it in every language.</extracomment>
-        <translation>About   Ravlo V1.00.exe</translation>
+        <translation>About Ravlo V1.00.exe</translation>
     </message>
     <message>
         <source>本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我</source>
         <extracomment>One centred line of 337 px.</extracomment>
-        <translation>Found a bug, or want the source code? E-mail me.</translation>
+        <translation>Found a bug, or want to see the source code? E-mail me.</translation>
     </message>
     <message>
         <source>但請不要把本程式用在不當用途</source>
         <extracomment>One line of 177 px, under the line above: it reads as its &quot;but&quot;.</extracomment>
-        <translation>But please don&apos;t misuse it.</translation>
+        <translation>But please don&apos;t misuse Ravlo.</translation>
     </message>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>Two secrets: hand-placed lines that add up to 65 (as 15 at right), and one to find for &quot;divine help&quot;.</translation>
+        <translation>Two secrets: place your numbers so lines add up to 65 (15 at right); find the other for &quot;divine help&quot;.</translation>
     </message>
 </context>
 <context>
@@ -209,13 +209,13 @@ Thanks for playing. Good luck!</translation>
     <message>
         <source>亂數</source>
         <extracomment>The title of the window where the player places the numbers by hand (the original&apos;s word means &quot;random&quot;); name it as the new-game dialog names that choice. 207 px wide.</extracomment>
-        <translation>Numbers</translation>
+        <translation>Your numbers</translation>
     </message>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
         <extracomment>Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or two of Chinese. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
         <translation>Left click: place a number.
-Right click: undo the last.</translation>
+Right click: take back the last number.</translation>
     </message>
     <message>
         <source>上一步</source>
@@ -230,7 +230,7 @@ Right click: undo the last.</translation>
     <message>
         <source>開始遊戲</source>
         <extracomment>A button of 65 x 25 px: starts the game; word it as the new-game dialog&apos;s start button.</extracomment>
-        <translation>Start</translation>
+        <translation>Start game</translation>
     </message>
 </context>
 <context>
@@ -243,12 +243,12 @@ Right click: undo the last.</translation>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
-        <translation>Both boards hold 1 to 25 in random order. Take turns crossing out a number. Five crossed cells in a row, column or diagonal make a line; five lines win.</translation>
+        <translation>Both boards hold 1 to 25 at random. Take turns calling a number, which is crossed out on both. Five crossed cells in a row, column or diagonal make a line. Enough lines win.</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
-        <translation>Six closing remarks (2x3): who made the last call, times you win, draw or it wins.</translation>
+        <translation>Six computer taunts (2x3): who made the last call, times you win, draw or lose.</translation>
     </message>
 </context>
 <context>
@@ -256,7 +256,7 @@ Right click: undo the last.</translation>
     <message>
         <source>數字連線遊戲：劃掉數字，連成直線</source>
         <extracomment>The main window&apos;s caption, after &quot;RAVLO! --- &quot;.</extracomment>
-        <translation>Number lines: cross out numbers, make lines</translation>
+        <translation>Number-grid line game: cross out numbers, make lines</translation>
     </message>
     <message>
         <source>你的分數</source>

@@ -34,12 +34,12 @@ inline const std::array<ExpectedTaunt, 6> kExpectedTauntsSimplified = {{
 }};
 
 inline const std::array<ExpectedTaunt, 6> kExpectedTauntsEnglish = {{
-    {"The computer says - 1", "Hm, not bad: a draw against the computer."},
-    {"The computer says - 2", "You won, but the computer thinks that was luck. Play again if you dare."},
-    {"The computer says - 3", "Silly you, you let the computer win."},
-    {"The computer says - 4", "The computer knows only luck got you a draw."},
-    {"The computer says - 5", ".....The computer actually let you win....."},
-    {"The computer says - 6", "The computer wins, just as expected."},
+    {"Computer taunt #1", "Hmm, not bad: you held the computer to a draw."},
+    {"Computer taunt #2", "You won, but the computer thinks it was just luck. Play again if you dare."},
+    {"Computer taunt #3", "Dummy! You handed the computer the win."},
+    {"Computer taunt #4", "The computer knows you only drew by luck."},
+    {"Computer taunt #5", "…The computer actually let you win…"},
+    {"Computer taunt #6", "The computer wins, just as expected."},
 }};
 
 }  // namespace ravlo::testing

@@ -43,7 +43,7 @@ struct Words {
 const Words kMainTitle = {
     "數字連線遊戲：劃掉數字，連成直線",
     "数字连线游戏：划掉数字，连成直线",
-    "Number lines: cross out numbers, make lines"};
+    "Number-grid line game: cross out numbers, make lines"};
 const Words kGameMenu = {"遊戲(G)", "游戏(G)", "Game"};
 const Words kNewGame = {"新的一局", "新的一局", "New game"};
 const Words kRestart = {"重新開始", "重新开始", "Restart"};
@@ -60,7 +60,7 @@ const Words kNameTip = {
     "不想输入就打Vantrel吧 , 用我的名字保证\"如有神助\" !",
     "No name in mind? Type Vantrel: my name promises \"divine help\"!"};
 const Words kHelpTitle = {"說明主題", "帮助主题", "Help topics"};
-const Words kAboutTitle = {"關於   Ravlo V1.00.exe", "关于   Ravlo V1.00.exe", "About   Ravlo V1.00.exe"};
+const Words kAboutTitle = {"關於   Ravlo V1.00.exe", "关于   Ravlo V1.00.exe", "About Ravlo V1.00.exe"};
 const Words kOk = {"確定", "确定", "OK"};
 
 QString in(Language language, const Words& words)

@@ -66,7 +66,7 @@ WORDS = {
         "computer_score": "Computer's score ",
         "player_list": "Numbers you called",
         "separator": ", ",
-        "alert": "The computer says - ",
+        "alert": "Computer taunt #",
         "ordinals": ("1", "2", "3", "4", "5"),
     },
 }
