@@ -56,7 +56,7 @@
     <message>
         <source>蓋著</source>
         <extracomment>Spoken, never shown: the name of a covered cell of the computer&apos;s board.</extracomment>
-        <translation>盖着</translation>
+        <translation>未翻开</translation>
     </message>
     <message>
         <source>空白</source>
@@ -74,7 +74,7 @@
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>On the terminal: %1 is one of Qt&apos;s own options that takes a value (such as -style), given without it.</extracomment>
-        <translation>&apos;%1&apos; 后面缺少值。</translation>
+        <translation>选项 &apos;%1&apos; 缺少参数值。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -156,7 +156,7 @@ Without options it opens the game.</source>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
         <extracomment>Remark 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
-        <translation>.....电脑居然让你赢了.....</translation>
+        <translation>……电脑居然让你赢了……</translation>
     </message>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
@@ -166,7 +166,7 @@ Without options it opens the game.</source>
     <message>
         <source>電腦放話 - %1</source>
         <extracomment>The closing remark&apos;s window title; %1 is its number, 1 to 6. The help names the six remarks as these titles do.</extracomment>
-        <translation>电脑放话 - %1</translation>
+        <translation>电脑喊话 - %1</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ Without options it opens the game.</source>
     <message>
         <source>第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9</source>
         <extracomment>The credit box&apos;s tooltip: the rows of a board whose rows and diagonals all add up to 65, one of the two secrets; keep the numbers and their order.</extracomment>
-        <translation>第一行:17.24.1.8.15,第二:23.5.7.14.16 ,4.6.13.20.22,10.12.19.21.3,11.18.25.2.9</translation>
+        <translation>第一行：17、24、1、8、15；第二行：23、5、7、14、16；第三行：4、6、13、20、22；第四行：10、12、19、21、3；第五行：11、18、25、2、9</translation>
     </message>
     <message>
         <source>關於   Ravlo V1.00.exe</source>
@@ -201,7 +201,7 @@ Without options it opens the game.</source>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>本程序有两大秘技，一是在填数字的时候，使输入的每一行相加为65(如右图每行相加为15)，另一个就自己找吧，找到了你会&quot;如有神助&quot;</translation>
+        <translation>本程序有两大秘籍，一是在填数字的时候，使输入的每一行相加为65（如右图每行相加为15），另一个就自己找吧，找到了你会“如有神助”</translation>
     </message>
 </context>
 <context>
@@ -209,12 +209,13 @@ Without options it opens the game.</source>
     <message>
         <source>亂數</source>
         <extracomment>The title of the window where the player places the numbers by hand (the original&apos;s word means &quot;random&quot;); name it as the new-game dialog names that choice. 207 px wide.</extracomment>
-        <translation>随机</translation>
+        <translation>自行输入</translation>
     </message>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
         <extracomment>Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or two of Chinese. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
-        <translation>用鼠标左键填入数字  ,         用鼠标右键取消上一个数字</translation>
+        <translation>用鼠标左键填入数字，
+用鼠标右键取消上一个数字</translation>
     </message>
     <message>
         <source>上一步</source>
@@ -224,7 +225,7 @@ Without options it opens the game.</source>
     <message>
         <source>重新再填</source>
         <extracomment>A button of 65 x 25 px: takes every placed number off, to place them again.</extracomment>
-        <translation>重新再填</translation>
+        <translation>全部重填</translation>
     </message>
     <message>
         <source>開始遊戲</source>
@@ -242,12 +243,12 @@ Without options it opens the game.</source>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
-        <translation>一开始双方都有25格，里面是打乱顺序的1~25，轮到你时，选择其中一格数字划掉，电脑也会选择其中一格数字划掉，划掉的五格连成一条直线(竖的、横的、斜的都可以)，直到一方有五条直线时，即告胜利。</translation>
+        <translation>一开始双方都有25格，里面是打乱顺序的1~25，轮到你时，选择其中一格数字划掉，电脑也会选择其中一格数字划掉，划掉的五格连成一条直线（竖的、横的、斜的都可以），直到一方有五条直线时，即告胜利。</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
-        <translation>电脑放话的情形一共有六种(2x3)，分别是你点的/电脑点的 x 你赢/平局/电脑赢</translation>
+        <translation>电脑喊话的情形一共有六种（2x3），分别是你点的/电脑点的 x 你赢/平局/电脑赢</translation>
     </message>
 </context>
 <context>
@@ -275,7 +276,7 @@ Without options it opens the game.</source>
     <message>
         <source>你的格子:綠色是未消去的 , 紅色是已消去</source>
         <extracomment>The tooltip of each cell of the player&apos;s board: what its colours mean.</extracomment>
-        <translation>你的格子:绿色是未消去的 , 红色是已消去</translation>
+        <translation>你的格子：绿色为未消去，红色为已消去</translation>
     </message>
     <message>
         <source>電腦的狀態</source>
@@ -285,7 +286,7 @@ Without options it opens the game.</source>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
         <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean.</extracomment>
-        <translation>电脑的格子:绿色是未消去的 , 红色是已消去</translation>
+        <translation>电脑的格子：绿色为未消去，红色为已消去</translation>
     </message>
     <message>
         <source>你點過的數字</source>
@@ -348,17 +349,17 @@ Without options it opens the game.</source>
     <message>
         <source>請輸入您的大名:</source>
         <extracomment>Left of the player&apos;s name box, which covers all past its first 88 px; a longer text is squeezed. A screen reader names the box by it.</extracomment>
-        <translation>请输入您的大名:</translation>
+        <translation>         您的大名：</translation>
     </message>
     <message>
         <source>不想輸入就打Vantrel吧 , 用我的名字保證&quot;如有神助&quot; !</source>
         <extracomment>The player&apos;s name box&apos;s tooltip, hinting at the name code: keep &quot;Vantrel&quot; as it is, and &quot;divine help&quot; as the about window words it.</extracomment>
-        <translation>不想输入就打Vantrel吧 , 用我的名字保证&quot;如有神助&quot; !</translation>
+        <translation>不想输入就打Vantrel吧，用我的名字保证“如有神助”！</translation>
     </message>
     <message>
         <source>                    電腦:</source>
         <extracomment>The blanks set the word just left of the computer&apos;s name box, as the label above ends at the player&apos;s; a blank is a quarter of a character wide, and the box covers all past the first 88 px. A screen reader names the box by it.</extracomment>
-        <translation>                    电脑:</translation>
+        <translation>                 电脑：</translation>
     </message>
     <message>
         <source>當然是打你仇人的名字</source>
@@ -383,7 +384,7 @@ Without options it opens the game.</source>
     <message>
         <source>得到                 條勝利</source>
         <extracomment>The blanks leave room for the scroll bar with the number of lines on it, which lies over them; a blank is a quarter of a character wide. The label is 121 px wide and reads with the number: &quot;get 5 lines&quot;.</extracomment>
-        <translation>得到                 条胜利</translation>
+        <translation>连成                 条获胜</translation>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
@@ -398,12 +399,12 @@ Without options it opens the game.</source>
     <message>
         <source>你先開始</source>
         <extracomment>The option that the player calls first: 73 px, its round button included.</extracomment>
-        <translation>你先开始</translation>
+        <translation>你先手</translation>
     </message>
     <message>
         <source>電腦開始</source>
         <extracomment>The option that the computer calls first: 73 px, its round button included.</extracomment>
-        <translation>电脑开始</translation>
+        <translation>电脑先手</translation>
     </message>
     <message>
         <source>你要如何決定1~25的數字排列方式</source>
@@ -428,7 +429,7 @@ Without options it opens the game.</source>
     <message>
         <source>得到 %1 條勝利</source>
         <extracomment>What a screen reader says of the win-lines bar; %1 is the number of lines.</extracomment>
-        <translation>得到 %1 条胜利</translation>
+        <translation>连成 %1 条获胜</translation>
     </message>
     <message>
         <source>進階&gt;&gt;</source>

@@ -57,7 +57,7 @@ const Words kPanelFolded = {"進階>>", "高级>>", "More >>"};
 const Words kPanelOpen = {"進階<<", "高级<<", "Less <<"};
 const Words kNameTip = {
     "不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !",
-    "不想输入就打Vantrel吧 , 用我的名字保证\"如有神助\" !",
+    "不想输入就打Vantrel吧，用我的名字保证“如有神助”！",
     "No name in mind? Type Vantrel: my name promises \"divine help\"!"};
 const Words kHelpTitle = {"說明主題", "帮助主题", "Help topics"};
 const Words kAboutTitle = {"關於   Ravlo V1.00.exe", "关于   Ravlo V1.00.exe", "About Ravlo V1.00.exe"};
