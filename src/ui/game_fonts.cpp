@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <vector>
+
 #include "ui/language.h"
 
 namespace ravlo {
@@ -15,24 +17,30 @@ QString ming_family() { return QStringLiteral("新細明體"); }
 
 struct GameFace {
     QString family;
-    bool ming = false;  // a Ming face: it carries bitmaps for the game's sizes
+    bool bitmaps = false;  // carries bitmaps for the game's sizes (the Ming faces)
 };
 
 // The faces each language is drawn in, best first.
-QStringList wanted_faces(Language language)
+std::vector<GameFace> wanted_faces(Language language)
 {
     switch (language) {
     case Language::simplified:
-        // The same Ming design with mainland glyph forms.
-        return {QStringLiteral("AR PL UMing CN")};
+        // The mainland Song face, the Ming face's counterpart there: mainland glyph
+        // forms, and ，。、 set low at the left of their cell, as mainland type sets
+        // them (UMing CN shares UMing TW's outlines and bitmaps, Taiwan's forms). It
+        // has no bitmaps, and its hinting breaks strokes unsmoothed at 12 px, so it is
+        // smoothed. Fontconfig names it in Chinese under a Chinese locale. Without it,
+        // the Ming face at least keeps the Chinese in one face.
+        return {{QStringLiteral("AR PL SungtiL GB"), false}, {QStringLiteral("文鼎ＰＬ简报宋"), false},
+                {QStringLiteral("AR PL UMing CN"), true}};
     case Language::english:
         // Latin letters at 9 pt read better in a hinted sans face; this one is
         // narrow and short enough for the lines the Ming texts were given.
-        return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        return {{QStringLiteral("Liberation Sans"), false}, {QStringLiteral("DejaVu Sans"), false}};
     case Language::original: break;
     }
-    QStringList faces{ming_family()};
-    faces += QFont::substitutes(ming_family());
+    std::vector<GameFace> faces{{ming_family(), true}};
+    for (const QString& substitute : QFont::substitutes(ming_family())) faces.push_back({substitute, true});
     return faces;
 }
 
@@ -44,9 +52,8 @@ const GameFace& game_face()
         install_ming_substitution();
         const Language language = current_language();
         const QStringList installed = QFontDatabase::families();
-        for (const QString& candidate : wanted_faces(language)) {
-            if (installed.contains(candidate, Qt::CaseInsensitive))
-                return GameFace{candidate, language != Language::english};
+        for (const GameFace& candidate : wanted_faces(language)) {
+            if (installed.contains(candidate.family, Qt::CaseInsensitive)) return candidate;
         }
         // Known only by another name (or not at all): Qt's own matching decides.
         return GameFace{ming_family(), false};
@@ -60,7 +67,7 @@ QFont game_font(qreal points, QFont::Weight weight)
     QFont font(face.family);
     font.setPointSizeF(points);
     font.setWeight(weight);
-    if (face.ming && ming_bitmaps_wanted()) font.setStyleStrategy(QFont::NoAntialias);
+    if (face.bitmaps && ming_bitmaps_wanted()) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

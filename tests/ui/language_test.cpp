@@ -83,15 +83,16 @@ const std::array<ExpectedTaunt, 6>& taunts_in(Language language)
     return kExpectedTaunts;
 }
 
-// The face each language's texts are drawn in.
-QString face_of(Language language)
+// The face each language's texts are drawn in, by each name the system may give it
+// (fontconfig names the mainland face in Chinese under a Chinese locale).
+QStringList face_of(Language language)
 {
     switch (language) {
-    case Language::simplified: return QStringLiteral("AR PL UMing CN");
-    case Language::english: return QStringLiteral("Liberation Sans");
+    case Language::simplified: return {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("文鼎ＰＬ简报宋")};
+    case Language::english: return {QStringLiteral("Liberation Sans")};
     case Language::original: break;
     }
-    return QStringLiteral("AR PL UMing TW");
+    return {QStringLiteral("AR PL UMing TW")};
 }
 
 // True when a control shows the words expected; says which control and what it shows when not.
@@ -328,10 +329,10 @@ void LanguageTest::texts_are_set_in_the_language_face()
         {"player's cell", cell(&form, "Command1", 0)->font()},
         {"new-game dialog", named<QWidget>(&form.new_game_dialog(), "start_game")->font()},
     };
-    const QString face = face_of(language_);
+    const QStringList face = face_of(language_);
     for (const auto& [what, font] : fonts) {
         const QString family = QFontInfo(font).family();
-        QVERIFY2(family == face, qUtf8Printable(QStringLiteral("%1 is drawn in %2").arg(QLatin1String(what), family)));
+        QVERIFY2(face.contains(family), qUtf8Printable(QStringLiteral("%1 is drawn in %2").arg(QLatin1String(what), family)));
     }
 }
 
