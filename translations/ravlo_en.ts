@@ -213,9 +213,9 @@ Thanks for playing. Good luck!</translation>
     </message>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
-        <extracomment>Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or two of Chinese. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
+        <extracomment>Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the cells: two lines. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
         <translation>Left click: place a number.
-Right click: take back the last number.</translation>
+Right click: take it back.</translation>
     </message>
     <message>
         <source>上一步</source>

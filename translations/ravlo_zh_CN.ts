@@ -213,7 +213,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
-        <extracomment>Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or two of Chinese. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
+        <extracomment>Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the cells: two lines. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
         <translation>用鼠标左键填入数字，
 用鼠标右键取消上一个数字</translation>
     </message>

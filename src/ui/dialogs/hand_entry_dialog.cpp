@@ -81,8 +81,8 @@ void HandEntryDialog::Private::build()
     dialog->setBackgroundRole(QPalette::Button);
     dialog->setAutoFillBackground(true);
 
-    //: Above the cells, centred in a label of 149 x 44 px: three lines of Latin letters, or
-    //: two of Chinese. The blanks push the second half onto the second line; a line
+    //: Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the
+    //: cells: two lines. The blanks push the second half onto the second line; a line
     //: break does as well. Word the right click as the cells' spoken action.
     QLabel* label = add_text(dialog, "Label1", HandEntryDialog::tr("用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字"),
                              twips_rect(240, 120, 2235, 660), Qt::AlignHCenter);
