@@ -31,16 +31,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 step_seconds=${RAVLO_E2E_STEP_SECONDS:-60}
 run_seconds=${RAVLO_E2E_RUN_SECONDS:-300}
 
-for tool in xdotool import convert python3 setsid; do
+for tool in xdotool xprop import convert python3 setsid; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 [[ -n ${DISPLAY:-} ]] || { echo "FAIL: DISPLAY is not set"; exit 1; }
 mkdir -p "$shots" || exit 1
 work=$(mktemp -d)
 
-# xdotool reads window titles as UTF-8 only in a UTF-8 locale; the game keeps
-# the caller's locale, which chooses its language.
-x() { LC_ALL=C.UTF-8 xdotool "$@"; }
+x() { xdotool "$@"; }
 
 started=$SECONDS
 run_end=$((SECONDS + run_seconds))
@@ -64,6 +62,11 @@ fail() {
     kill -9 -- "-$game_pid" 2>/dev/null
   fi
   [[ -n $player ]] && echo "the board as last read: player's $player, computer's $computer"
+  echo "windows on the screen:"
+  for window in $(visible_windows); do
+    geometry_line=$(x getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
+    echo "  $window \"$(window_name "$window")\" $geometry_line"
+  done
   if [[ -s $shots/game.log ]]; then
     echo "the game's output (last lines):"
     tail -n 15 "$shots/game.log" | sed 's/^/  /'
@@ -99,32 +102,49 @@ declare -A words
 words_text=$(python3 "$here/game_words.py" "$language") || fail "cannot read the game's words for $language"
 while IFS=$'\t' read -r key text; do words[$key]=$text; done <<<"$words_text"
 
-# The text as a POSIX extended regular expression matching itself.
-ere() {
-  local text=$1 out="" c i
-  for ((i = 0; i < ${#text}; i++)); do
-    c=${text:i:1}
-    case $c in
-      [][\\.*+?\(\)\{\}\|^\$]) out+="\\$c" ;;
-      *) out+=$c ;;
-    esac
-  done
-  printf '%s' "$out"
-}
-main_title="^$(ere "${words[main]}")\$"
-new_game_title="^$(ere "${words[new_game]}")\$"
-remark_title="^$(ere "${words[remark]%%%1*}")[1-6]$(ere "${words[remark]#*%1}")\$"
-help_title="^$(ere "${words[help]}")\$"
-about_title="^$(ere "${words[about]}")\$"
+# The remark's title holds its number, 1 to 6, in place of %1.
+remark_prefix=${words[remark]%%%1*} remark_suffix=${words[remark]#*%1}
 
 # --- Windows. ---
-# visible_window REGEX: sets `found` to the first mapped window whose title matches.
+visible_windows() { x search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | sort; }
+
+# window_name WINDOW: its title, as the UTF-8 _NET_WM_NAME, else WM_NAME. Read
+# as bytes: xdotool matches and prints the WM_NAME, which Qt and Wine may write
+# in an encoding of their locale.
+window_name() {
+  local property bytes
+  for property in _NET_WM_NAME WM_NAME; do
+    bytes=$(xprop -id "$1" -notype -f "$property" 8x '=$0+' "$property" 2>/dev/null) || continue
+    [[ $bytes == "$property="* ]] || continue
+    bytes=${bytes#*=}
+    bytes=${bytes//, /}
+    printf '%b' "${bytes//0x/\\x}"
+    return 0
+  done
+  return 1
+}
+
+# titled KEY TITLE: whether TITLE is the title of the window that words[KEY] names.
+titled() {
+  case $1 in
+    remark) [[ $2 == "$remark_prefix"[1-6]"$remark_suffix" ]] ;;
+    *) [[ $2 == "${words[$1]}" ]] ;;
+  esac
+}
+
+# visible_window KEY: sets `found` to a mapped top-level window with that title.
 visible_window() {
-  found=$(x search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-  [[ -n $found ]]
+  local window
+  for window in $(visible_windows); do
+    if titled "$1" "$(window_name "$window")"; then
+      found=$window
+      return 0
+    fi
+  done
+  found=""
+  return 1
 }
 no_visible_window() { ! visible_window "$1"; }
-visible_windows() { x search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | sort; }
 
 # geometry WINDOW: sets gx, gy (on the screen), gw, gh.
 geometry() {
@@ -138,10 +158,17 @@ geometry() {
 
 read -r screen_w screen_h < <(x getdisplaygeometry) || fail "cannot read the screen's size"
 
-click_at() { x mousemove --sync "$1" "$2" click 1; }
+# mousemove --sync waits for the pointer to move, so it is not asked to move to where it is.
+move_pointer() {
+  [[ $(x getmouselocation 2>/dev/null) == "x:$1 y:$2 "* ]] || x mousemove --sync "$1" "$2"
+}
+click_at() {
+  move_pointer "$1" "$2"
+  x click 1
+}
 # The pointer rests in a corner of the screen, off every window: no tooltip
 # covers a cell when the board is read, and no click lands by chance.
-pointer_away() { x mousemove --sync "$((screen_w - 1))" "$((screen_h - 1))"; }
+pointer_away() { move_pointer "$((screen_w - 1))" "$((screen_h - 1))"; }
 
 # Keys go to the focused window; without a window manager nobody else moves the focus.
 press_keys() {
@@ -247,9 +274,9 @@ echo "x11_play_game: $language, DISPLAY=$DISPLAY, command: $*"
 setsid "$@" >"$shots/game.log" 2>&1 &
 game_pid=$!
 
-poll "the new-game dialog \"${words[new_game]}\" did not appear" visible_window "$new_game_title"
+poll "the new-game dialog \"${words[new_game]}\" did not appear" visible_window new_game
 dialog=$found
-poll "the main window \"${words[main]}\" did not appear" visible_window "$main_title"
+poll "the main window \"${words[main]}\" did not appear" visible_window main
 main_window=$found
 ok "the main window and the new-game dialog \"${words[new_game]}\" are shown"
 main_layout
@@ -259,7 +286,7 @@ geometry "$dialog"
 sleep 0.5
 click_at $((gx + (120 + 1575 / 2) * gw / 2745)) $((gy + (1440 + 375 / 2) * gw / 2745))
 pointer_away
-poll "the new-game dialog stayed after a click on its start button" no_visible_window "$new_game_title"
+poll "the new-game dialog stayed after a click on its start button" no_visible_window new_game
 # With the dialog's design choices the computer calls first: one number crossed on each board.
 poll "the board did not show the computer's opening call" board_is 1 1
 shot "$main_window" main-start.png
@@ -269,7 +296,7 @@ ok "the game started from the dialog's start button; the computer's opening call
 calls=1 clicks=0 remark="" last_cell=-1
 # settled: the board after a call, or the remark window.
 settled() {
-  if visible_window "$remark_title"; then
+  if visible_window remark; then
     remark=$found
     return 0
   fi
@@ -298,7 +325,7 @@ while [[ -z $remark ]]; do
   p_lines=$(lines "$player") c_lines=$(lines "$computer")
   if ((p_lines >= 5 || c_lines >= 5)); then
     # Lines enough to end the game: the remark must come.
-    poll "the player has $p_lines lines and the computer $c_lines, and no remark came" visible_window "$remark_title"
+    poll "the player has $p_lines lines and the computer $c_lines, and no remark came" visible_window remark
     remark=$found
     break
   fi
@@ -308,14 +335,14 @@ while [[ -z $remark ]]; do
 done
 
 # --- The closing remark. ---
-remark_name=$(x getwindowname "$remark")
+remark_name=$(window_name "$remark")
 remark_number=${remark_name: -1}
 shot "$remark" remark.png
 ok "the closing remark \"$remark_name\" appeared after click $clicks (remark.png)"
 x windowfocus "$remark" 2>/dev/null
 sleep 0.3
 press_keys Return
-poll "the remark did not go away on Enter" no_visible_window "$remark_title"
+poll "the remark did not go away on Enter" no_visible_window remark
 ok "the remark was dismissed with Enter"
 # The frozen boards, the computer's uncovered: one call more when the player's
 # call ended the game, two when the computer's answer did.
@@ -338,7 +365,7 @@ else expected=$((base + 2)); fi
   fail "remark $remark_number after $decider with lines $p_lines : $c_lines; expected remark $expected"
 ok "$decider ended the game with lines $p_lines : $c_lines, and remark $remark_number is the one for it (main-end.png)"
 sleep 1
-no_visible_window "$remark_title" || fail "a second remark appeared"
+no_visible_window remark || fail "a second remark appeared"
 
 # The ended game takes no more calls: a click on an uncrossed cell changes nothing.
 ended_player=$player ended_computer=$computer
@@ -350,13 +377,13 @@ sleep 1
 read_board || fail "cannot read the board"
 [[ $player == "$ended_player" && $computer == "$ended_computer" ]] ||
   fail "a click on cell ${#prefix} after the end changed the board"
-no_visible_window "$remark_title" || fail "a click after the end brought another remark"
+no_visible_window remark || fail "a click after the end brought another remark"
 ok "a click on uncrossed cell ${#prefix} after the end changed nothing"
 
 # --- Restart from the game menu: the same board again, all uncrossed, the player first. ---
 choose_menu "\"${words[menu_restart]}\"" 2 0
 poll "\"${words[menu_restart]}\" did not clear the boards" board_is 0 0
-no_visible_window "$new_game_title" || fail "the new-game dialog opened instead of a restart"
+no_visible_window new_game || fail "the new-game dialog opened instead of a restart"
 shot "$main_window" main-restart.png
 ok "\"${words[menu_game]}\" > \"${words[menu_restart]}\" cleared both boards (main-restart.png)"
 cell_place player 12
@@ -376,7 +403,7 @@ open_and_close() {
   window=$found
   sleep 0.5
   shot "$window" "$picture"
-  ok "\"${words[menu_help]}\" > \"$what\" opened its window \"$(x getwindowname "$window")\" ($picture)"
+  ok "\"${words[menu_help]}\" > \"$what\" opened its window \"$(window_name "$window")\" ($picture)"
   python3 "$here/close_window.py" "$window" || fail "cannot ask the window \"$what\" to close"
   poll "the window of \"$what\" did not close" no_visible_window "$title"
   poll "the board changed while \"$what\" was open" board_is 2 2
@@ -384,8 +411,8 @@ open_and_close() {
     fail "the board changed while \"$what\" was open"
   ok "the window of \"$what\" closed, the game as it was"
 }
-open_and_close "${words[menu_help_form]}" "$help_title" 1 help.png
-open_and_close "${words[menu_about]}" "$about_title" 2 about.png
+open_and_close "${words[menu_help_form]}" help 1 help.png
+open_and_close "${words[menu_about]}" about 2 about.png
 
 # --- Exit from the game menu: the program ends with status 0. ---
 choose_menu "\"${words[menu_exit]}\"" 3 0
