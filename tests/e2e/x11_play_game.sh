@@ -16,7 +16,7 @@
 # Screenshots go to SCREENSHOT_DIR, with the game's output in game.log.
 # Exit status 0 when every step passed and the game ended with status 0.
 # Time limits (seconds): RAVLO_E2E_STEP_SECONDS per step (60), RAVLO_E2E_RUN_SECONDS
-# for the whole run (300).
+# for the whole run (300); RAVLO_E2E_KEY_DELAY, the pause after each key (0.3).
 set -u
 
 usage() {
@@ -30,6 +30,7 @@ case $language in zh_TW | en | zh_CN) ;; *) usage ;; esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 step_seconds=${RAVLO_E2E_STEP_SECONDS:-60}
 run_seconds=${RAVLO_E2E_RUN_SECONDS:-300}
+key_delay=${RAVLO_E2E_KEY_DELAY:-0.3}
 
 for tool in xdotool xprop import convert python3 setsid; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
@@ -55,18 +56,18 @@ summary() {
 # Ends the run at the first failure: later steps build on earlier ones.
 fail() {
   echo "FAIL: $*"
-  if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
-    # The game runs in a session of its own: end it with whatever it started (wine's helpers).
-    kill -- "-$game_pid" 2>/dev/null
-    sleep 1
-    kill -9 -- "-$game_pid" 2>/dev/null
-  fi
   [[ -n $player ]] && echo "the board as last read: player's $player, computer's $computer"
   echo "windows on the screen:"
   for window in $(visible_windows); do
     geometry_line=$(x getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
     echo "  $window \"$(window_name "$window")\" $geometry_line"
   done
+  if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
+    # The game runs in a session of its own: end it with whatever it started (wine's helpers).
+    kill -- "-$game_pid" 2>/dev/null
+    sleep 1
+    kill -9 -- "-$game_pid" 2>/dev/null
+  fi
   if [[ -s $shots/game.log ]]; then
     echo "the game's output (last lines):"
     tail -n 15 "$shots/game.log" | sed 's/^/  /'
@@ -175,7 +176,7 @@ press_keys() {
   local key
   for key in "$@"; do
     x key "$key"
-    sleep 0.3
+    sleep "$key_delay"
   done
 }
 
@@ -188,7 +189,9 @@ main_layout() {
   geometry "$main_window"
   mx=$gx my=$gy mw=$gw mh=$gh
   client_top=$((mh - 2970 * mw / 6000))
-  ((client_top >= 0)) || fail "the main window is ${mw}x${mh}, smaller than its board"
+  # Only the menu bar lies above the board; more means a frame drawn into the window.
+  ((client_top >= 0 && client_top < mw / 10)) ||
+    fail "the main window is ${mw}x${mh}: not a 6000 x 2970 twips client area under a menu bar"
 }
 t2p() { echo $(($1 * mw / 6000)); }
 # cell_place SIDE K: sets cx, cy (window-relative) to a point just inside the
@@ -281,8 +284,10 @@ main_window=$found
 ok "the main window and the new-game dialog \"${words[new_game]}\" are shown"
 main_layout
 
-# The start button: 1575 x 375 twips at (120, 1440) of the dialog's 2745 twips wide client area.
+# The start button: 1575 x 375 twips at (120, 1440) of the dialog's 2745 x 1860 twips client area.
 geometry "$dialog"
+((gh * 2745 / gw >= 1860 - 30 && gh * 2745 / gw <= 1860 + 30)) ||
+  fail "the new-game dialog is ${gw}x${gh}: not its 2745 x 1860 twips client area (a frame drawn into it?)"
 sleep 0.5
 click_at $((gx + (120 + 1575 / 2) * gw / 2745)) $((gy + (1440 + 375 / 2) * gw / 2745))
 pointer_away
@@ -382,8 +387,13 @@ ok "a click on uncrossed cell ${#prefix} after the end changed nothing"
 
 # --- Restart from the game menu: the same board again, all uncrossed, the player first. ---
 choose_menu "\"${words[menu_restart]}\"" 2 0
-poll "\"${words[menu_restart]}\" did not clear the boards" board_is 0 0
-no_visible_window new_game || fail "the new-game dialog opened instead of a restart"
+restarted() {
+  visible_window new_game && fail "the new-game dialog opened instead of a restart"
+  board_is 0 0
+}
+poll "\"${words[menu_restart]}\" did not clear the boards" restarted
+sleep 0.5
+no_visible_window new_game || fail "the new-game dialog opened after the restart"
 shot "$main_window" main-restart.png
 ok "\"${words[menu_game]}\" > \"${words[menu_restart]}\" cleared both boards (main-restart.png)"
 cell_place player 12
