@@ -9,8 +9,8 @@
 #
 # COMMAND starts the game (the Linux binary, or the Windows one under wine).
 # The caller provides DISPLAY, an X server without a window manager, and the
-# environment that picks the game's language; LANGUAGE only says which window
-# titles to expect. Nothing is read from inside the game: windows are found by
+# environment that picks the game's language; the first argument only says
+# which window titles to expect. Nothing is read from inside the game: windows are found by
 # title, controls clicked at their places in the layout (in twips, scaled to the
 # window's size), and the game's state read from the colours of the cells.
 # Screenshots go to SCREENSHOT_DIR, with the game's output in game.log.
@@ -39,7 +39,8 @@ done
 mkdir -p "$shots" || exit 1
 work=$(mktemp -d)
 
-x() { xdotool "$@"; }
+# No X request may hang the run: each is bounded.
+x() { timeout 10 xdotool "$@"; }
 
 started=$SECONDS
 run_end=$((SECONDS + run_seconds))
@@ -76,6 +77,8 @@ fail() {
   rm -rf "$work"
   exit 1
 }
+
+trap 'fail "interrupted"' INT TERM
 
 ok() {
   steps=$((steps + 1))
@@ -115,7 +118,7 @@ visible_windows() { x search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | 
 window_name() {
   local property bytes
   for property in _NET_WM_NAME WM_NAME; do
-    bytes=$(xprop -id "$1" -notype -f "$property" 8x '=$0+' "$property" 2>/dev/null) || continue
+    bytes=$(timeout 10 xprop -id "$1" -notype -f "$property" 8x '=$0+' "$property" 2>/dev/null) || continue
     [[ $bytes == "$property="* ]] || continue
     bytes=${bytes#*=}
     bytes=${bytes//, /}
@@ -180,7 +183,7 @@ press_keys() {
   done
 }
 
-shot() { import -window "$1" "$shots/$2" 2>/dev/null || fail "cannot take the screenshot $2"; }
+shot() { timeout 10 import -window "$1" "$shots/$2" 2>/dev/null || fail "cannot take the screenshot $2"; }
 
 # --- The main window's layout: a client area of 6000 x 2970 twips under the menu bar. ---
 main_window=""
@@ -208,7 +211,7 @@ cell_place() {
 # which turn red where the hidden board is crossed.
 read_board() {
   local side k format=""
-  import -window "$main_window" "$work/board.png" 2>/dev/null || return 1
+  timeout 10 import -window "$main_window" "$work/board.png" 2>/dev/null || return 1
   for side in player computer; do
     for ((k = 0; k < 25; k++)); do
       cell_place "$side" "$k"
