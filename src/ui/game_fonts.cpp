@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/game_fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "ui/language.h"
@@ -36,12 +39,31 @@ std::vector<GameFace> wanted_faces(Language language)
     case Language::english:
         // Latin letters at 9 pt read better in a hinted sans face; this one is
         // narrow and short enough for the lines the Ming texts were given.
-        return {{QStringLiteral("Liberation Sans"), false}, {QStringLiteral("DejaVu Sans"), false}};
+        // Arial, on Windows, has the same widths as Liberation Sans.
+        return {{QStringLiteral("Liberation Sans"), false}, {QStringLiteral("Arial"), false},
+                {QStringLiteral("DejaVu Sans"), false}};
     case Language::original: break;
     }
-    std::vector<GameFace> faces{{ming_family(), true}};
+    // Windows may list the Ming face by its Latin name.
+    std::vector<GameFace> faces{{ming_family(), true}, {QStringLiteral("PMingLiU"), true}};
     for (const QString& substitute : QFont::substitutes(ming_family())) faces.push_back({substitute, true});
     return faces;
+}
+
+// The faces that come with the game where the system has none of its own
+// (Windows): a folder beside the program. A Linux install has no such folder.
+QString bundled_faces_folder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+}
+
+std::optional<GameFace> first_installed(const std::vector<GameFace>& candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const GameFace& candidate : candidates) {
+        if (installed.contains(candidate.family, Qt::CaseInsensitive)) return candidate;
+    }
+    return std::nullopt;
 }
 
 const GameFace& game_face()
@@ -51,9 +73,11 @@ const GameFace& game_face()
     static const GameFace face = [] {
         install_ming_substitution();
         const Language language = current_language();
-        const QStringList installed = QFontDatabase::families();
-        for (const GameFace& candidate : wanted_faces(language)) {
-            if (installed.contains(candidate.family, Qt::CaseInsensitive)) return candidate;
+        const std::vector<GameFace> wanted = wanted_faces(language);
+        if (const auto face = first_installed(wanted)) return *face;
+        // None on the system: the faces that came with the game, where they did.
+        if (QDir(bundled_faces_folder()).exists() && add_bundled_faces(bundled_faces_folder()) > 0) {
+            if (const auto face = first_installed(wanted)) return *face;
         }
         // Known only by another name (or not at all): Qt's own matching decides.
         return GameFace{ming_family(), false};
@@ -72,6 +96,16 @@ QFont game_font(qreal points, QFont::Weight weight)
 }
 
 }  // namespace
+
+int add_bundled_faces(const QString& folder)
+{
+    int added = 0;
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0) ++added;
+    }
+    return added;
+}
 
 void install_ming_substitution()
 {

@@ -18,6 +18,10 @@ void install_ming_substitution();
 // only where a pixel is a device pixel (no scaled screen).
 bool ming_bitmaps_wanted();
 
+// Adds every font file in `folder` to the application's faces; returns how many
+// files held a face. Files that are not fonts are passed over.
+int add_bundled_faces(const QString& folder);
+
 // Windows, buttons and frames: 9 pt.
 const QFont& window_font();
 // Score labels and the ":" between them: 9 pt bold.
