@@ -88,7 +88,10 @@ dpkg-source --require-valid-signature --require-strong-checksums -x "$dsc" "$wor
 echo "build-qt: source unpacked in $((SECONDS - start)) s" >&2
 
 # Only what the game and its tests use. Debian's +dfsg source has no wintab,
-# so tablet events go; the rest is left out to save build time.
+# so tablet events go; the rest is left out to save build time. Without
+# Direct2D, Qt 6.4 leaves out the DirectWrite 3 font database yet still links
+# the Windows plug-in against it, so that goes too (GDI draws the text, as it
+# does by default).
 cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -104,7 +107,7 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DINPUT_opengl=no \
   -DFEATURE_tabletevent=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
   >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
 echo "build-qt: configured in $((SECONDS - start)) s" >&2
 cmake --build "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
