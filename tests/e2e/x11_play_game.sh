@@ -28,27 +28,11 @@ language=$1 shots=$2
 shift 3
 case $language in zh_TW | en | zh_CN) ;; *) usage ;; esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-step_seconds=${RAVLO_E2E_STEP_SECONDS:-60}
-run_seconds=${RAVLO_E2E_RUN_SECONDS:-300}
-key_delay=${RAVLO_E2E_KEY_DELAY:-0.3}
 
-for tool in xdotool xprop import convert python3 setsid; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-[[ -n ${DISPLAY:-} ]] || { echo "FAIL: DISPLAY is not set"; exit 1; }
-mkdir -p "$shots" || exit 1
-work=$(mktemp -d)
-
-# No X request may hang the run: each is bounded.
-x() { timeout 10 xdotool "$@"; }
-
-started=$SECONDS
-run_end=$((SECONDS + run_seconds))
 steps=0
-game_pid=""
-game_status=""
 # The boards as last read, G green, R red, ? neither: read_board.
 player="" computer=""
+work=""
 
 summary() {
   echo "$1: $language, $steps steps passed, $((SECONDS - started)) s, screenshots in $shots"
@@ -58,25 +42,22 @@ summary() {
 fail() {
   echo "FAIL: $*"
   [[ -n $player ]] && echo "the board as last read: player's $player, computer's $computer"
-  echo "windows on the screen:"
-  for window in $(visible_windows); do
-    geometry_line=$(x getwindowgeometry "$window" 2>/dev/null | tr -s ' \n' ' ')
-    echo "  $window \"$(window_name "$window")\" $geometry_line"
-  done
-  if [[ -n $game_pid ]] && kill -0 "$game_pid" 2>/dev/null; then
-    # The game runs in a session of its own: end it with whatever it started (wine's helpers).
-    kill -- "-$game_pid" 2>/dev/null
-    sleep 1
-    kill -9 -- "-$game_pid" 2>/dev/null
-  fi
+  list_windows
+  kill_game
   if [[ -s $shots/game.log ]]; then
     echo "the game's output (last lines):"
     tail -n 15 "$shots/game.log" | sed 's/^/  /'
   fi
   summary FAIL
-  rm -rf "$work"
+  [[ -n $work ]] && rm -rf "$work"
   exit 1
 }
+
+# shellcheck source-path=SCRIPTDIR source=x11_helpers.sh
+source "$here/x11_helpers.sh"
+need_tools xdotool xprop import convert python3 setsid
+mkdir -p "$shots" || exit 1
+work=$(mktemp -d)
 
 trap 'fail "interrupted"' INT TERM
 
@@ -85,126 +66,10 @@ ok() {
   echo "ok: $*"
 }
 
-game_running() { kill -0 "$game_pid" 2>/dev/null; }
-
-# poll WHAT COMMAND...: runs COMMAND every 0.2 s until it succeeds, within the
-# step's and the run's time limits; fails the run if the game ends meanwhile.
-poll() {
-  local what=$1 end=$((SECONDS + step_seconds))
-  shift
-  ((end > run_end)) && end=$run_end
-  while true; do
-    "$@" && return 0
-    game_running || { wait "$game_pid"; fail "$what: the game ended with status $?"; }
-    ((SECONDS >= end)) && fail "$what: nothing after $step_seconds s (run time $((SECONDS - started)) s)"
-    sleep 0.2
-  done
-}
-
-# --- The words the game shows, read from its sources and translations. ---
-declare -A words
-words_text=$(python3 "$here/game_words.py" "$language") || fail "cannot read the game's words for $language"
-while IFS=$'\t' read -r key text; do words[$key]=$text; done <<<"$words_text"
-
-# The remark's title holds its number, 1 to 6, in place of %1.
-remark_prefix=${words[remark]%%%1*} remark_suffix=${words[remark]#*%1}
-
-# --- Windows. ---
-visible_windows() { x search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | sort; }
-
-# window_name WINDOW: its title, as the UTF-8 _NET_WM_NAME, else WM_NAME. Read
-# as bytes: xdotool matches and prints the WM_NAME, which Qt and Wine may write
-# in an encoding of their locale.
-window_name() {
-  local property bytes
-  for property in _NET_WM_NAME WM_NAME; do
-    bytes=$(timeout 10 xprop -id "$1" -notype -f "$property" 8x '=$0+' "$property" 2>/dev/null) || continue
-    [[ $bytes == "$property="* ]] || continue
-    bytes=${bytes#*=}
-    bytes=${bytes//, /}
-    printf '%b' "${bytes//0x/\\x}"
-    return 0
-  done
-  return 1
-}
-
-# titled KEY TITLE: whether TITLE is the title of the window that words[KEY] names.
-titled() {
-  case $1 in
-    remark) [[ $2 == "$remark_prefix"[1-6]"$remark_suffix" ]] ;;
-    *) [[ $2 == "${words[$1]}" ]] ;;
-  esac
-}
-
-# visible_window KEY: sets `found` to a mapped top-level window with that title.
-visible_window() {
-  local window
-  for window in $(visible_windows); do
-    if titled "$1" "$(window_name "$window")"; then
-      found=$window
-      return 0
-    fi
-  done
-  found=""
-  return 1
-}
-no_visible_window() { ! visible_window "$1"; }
-
-# geometry WINDOW: sets gx, gy (on the screen), gw, gh.
-geometry() {
-  local key value
-  gx="" gy="" gw="" gh=""
-  while IFS='=' read -r key value; do
-    case $key in X) gx=$value ;; Y) gy=$value ;; WIDTH) gw=$value ;; HEIGHT) gh=$value ;; esac
-  done < <(x getwindowgeometry --shell "$1" 2>/dev/null)
-  [[ -n $gx && -n $gy && -n $gw && -n $gh ]] || fail "cannot read the geometry of window $1"
-}
-
-read -r screen_w screen_h < <(x getdisplaygeometry) || fail "cannot read the screen's size"
-
-# mousemove --sync waits for the pointer to move, so it is not asked to move to where it is.
-move_pointer() {
-  [[ $(x getmouselocation 2>/dev/null) == "x:$1 y:$2 "* ]] || x mousemove --sync "$1" "$2"
-}
-click_at() {
-  move_pointer "$1" "$2"
-  x click 1
-}
-# The pointer rests in a corner of the screen, off every window: no tooltip
-# covers a cell when the board is read, and no click lands by chance.
-pointer_away() { move_pointer "$((screen_w - 1))" "$((screen_h - 1))"; }
-
-# Keys go to the focused window; without a window manager nobody else moves the focus.
-press_keys() {
-  local key
-  for key in "$@"; do
-    x key "$key"
-    sleep "$key_delay"
-  done
-}
+load_words
+screen_size
 
 shot() { timeout 10 import -window "$1" "$shots/$2" 2>/dev/null || fail "cannot take the screenshot $2"; }
-
-# --- The main window's layout: a client area of 6000 x 2970 twips under the menu bar. ---
-main_window=""
-# main_layout: reads the main window's place; t2p converts twips to its pixels.
-main_layout() {
-  geometry "$main_window"
-  mx=$gx my=$gy mw=$gw mh=$gh
-  client_top=$((mh - 2970 * mw / 6000))
-  # Only the menu bar lies above the board; more means a frame drawn into the window.
-  ((client_top >= 0 && client_top < mw / 10)) ||
-    fail "the main window is ${mw}x${mh}: not a 6000 x 2970 twips client area under a menu bar"
-}
-t2p() { echo $(($1 * mw / 6000)); }
-# cell_place SIDE K: sets cx, cy (window-relative) to a point just inside the
-# top left corner of cell K, off its caption; SIDE player or computer.
-cell_place() {
-  local left=360
-  [[ $1 == computer ]] && left=3720
-  cx=$(t2p $((left + 360 * ($2 % 5) + 60)))
-  cy=$((client_top + $(t2p $((600 + 360 * ($2 / 5) + 60)))))
-}
 
 # read_board: sets `player` and `computer` to 25 letters each, G green, R red,
 # ? neither, in reading order. The computer's board reads through its covers,
@@ -254,31 +119,10 @@ board_is() {
   [[ $(count "$player" R) -eq $1 && $(count "$computer" R) -eq $2 ]]
 }
 
-# choose_menu WHAT DOWNS RIGHTS: opens the game menu with a click on its title
-# (the first one, at the left of the menu bar), waits for its popup, moves right
-# by RIGHTS menus and down by DOWNS items, and presses Enter. A menu opened by
-# the mouse has no item chosen, so the first Down chooses its first item; one
-# reached with Right starts on its first item.
-choose_menu() {
-  local what=$1 downs=$2 rights=$3 before keys=() i
-  main_layout
-  before=$(visible_windows)
-  x windowfocus "$main_window" 2>/dev/null
-  click_at $((mx + $(t2p 180))) $((my + client_top / 2))
-  new_popup() { [[ $(visible_windows) != "$before" ]]; }
-  poll "the menu for $what did not open" new_popup
-  sleep 0.3
-  for ((i = 0; i < rights; i++)); do keys+=(Right); done
-  ((rights > 0)) && downs=$((downs - 1))
-  for ((i = 0; i < downs; i++)); do keys+=(Down); done
-  press_keys "${keys[@]}" Return
-}
-
 # --- Start the game. ---
 echo "x11_play_game: $language, DISPLAY=$DISPLAY, command: $*"
 # A session of its own, so that a failed run can end the game with all it started.
-setsid "$@" >"$shots/game.log" 2>&1 &
-game_pid=$!
+start_game "$shots/game.log" "$@"
 
 poll "the new-game dialog \"${words[new_game]}\" did not appear" visible_window new_game
 dialog=$found
@@ -417,7 +261,7 @@ open_and_close() {
   sleep 0.5
   shot "$window" "$picture"
   ok "\"${words[menu_help]}\" > \"$what\" opened its window \"$(window_name "$window")\" ($picture)"
-  python3 "$here/close_window.py" "$window" || fail "cannot ask the window \"$what\" to close"
+  close_window "$window" "\"$what\""
   poll "the window of \"$what\" did not close" no_visible_window "$title"
   poll "the board changed while \"$what\" was open" board_is 2 2
   [[ $player == "$played_player" && $computer == "$played_computer" ]] ||
@@ -429,14 +273,6 @@ open_and_close "${words[menu_about]}" about 2 about.png
 
 # --- Exit from the game menu: the program ends with status 0. ---
 choose_menu "\"${words[menu_exit]}\"" 3 0
-end=$((SECONDS + step_seconds))
-((end > run_end)) && end=$run_end
-while game_running && ((SECONDS < end)); do sleep 0.2; done
-game_running && fail "\"${words[menu_exit]}\" did not end the game"
-wait "$game_pid"
-game_status=$?
-((game_status == 0)) || fail "the game ended with status $game_status"
-ok "\"${words[menu_game]}\" > \"${words[menu_exit]}\" ended the game with status 0"
-game_pid=""
+wait_for_exit "\"${words[menu_exit]}\""
 rm -rf "$work"
 summary PASS
