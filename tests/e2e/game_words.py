@@ -10,9 +10,9 @@ the other languages' from translations/ravlo_<code>.ts, so that a player driving
 the game from outside knows its windows by their titles without a copy of the
 words that could drift from the game.
 
-Output: one "key<TAB>text" line each, keys main, new_game, remark, help, about,
-menu_game, menu_restart, menu_exit, menu_help, menu_help_form, menu_about; the
-remark title keeps its "%1" for the remark's number.
+Output: one "key<TAB>text" line each, keys main, new_game, hand_entry, remark,
+help, about, menu_game, menu_restart, menu_exit, menu_help, menu_help_form,
+menu_about; the remark title keeps its "%1" for the remark's number.
 """
 import re
 import sys
@@ -94,6 +94,7 @@ def main(argv):
         table = {
             'main': window_title(words, 'src/ui/main_window.cpp', 'ravlo::MainWindow'),
             'new_game': window_title(words, 'src/ui/dialogs/new_game_dialog.cpp', 'ravlo::NewGameDialog'),
+            'hand_entry': window_title(words, 'src/ui/dialogs/hand_entry_dialog.cpp', 'ravlo::HandEntryDialog'),
             'remark': remark_title(words),
             'help': window_title(words, 'src/ui/dialogs/help_window.cpp', 'ravlo::HelpWindow'),
             'about': window_title(words, 'src/ui/dialogs/about_window.cpp', 'ravlo::AboutWindow'),
