@@ -234,6 +234,8 @@ choose_menu "\"${words[menu_exit]}\"" 3 0
 wait_for_exit "\"${words[menu_exit]}\""
 echo "ok: the game ended with status 0"
 rm -rf "$work"
+# Every window of the table, each once.
+((checked == ${#must_set[@]})) || failed=$((failed + 1))
 if ((failed)); then
   echo "FAIL: $checked windows checked, $failed with a wrong border"
   exit 1
