@@ -71,8 +71,11 @@ void HandEntryDialog::Private::build()
     //: The title of the window where the player places the numbers by hand (the original's
     //: word means "random"); name it as the new-game dialog names that choice. 207 px wide.
     dialog->setWindowTitle(HandEntryDialog::tr("亂數"));
-    // A small tool window: close box only, and no place in the task bar.
-    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A small tool window: close box only, and no place in the task bar. Windows
+    // gives a tool window a sizing frame, fixed size or not, unless told the frame
+    // is fixed; other platforms ignore that hint.
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setWindowIcon(app_icon());
     dialog->setFixedSize(px(3105), px(3090));
     dialog->move(kDesignPosition);
