@@ -179,19 +179,22 @@ sleep 0.3
 click_at $((dx + $(d2p $((120 + 1575 / 2))))) $((dy + $(d2p $((1440 + 375 / 2)))))
 pointer_away
 poll "the hand-entry window did not open from the new-game dialog" visible_window hand_entry
-hand=$found
 sleep 0.5
 check_window hand_entry
 
-# Numbers 1 to 25 in reading order, then its start button.
-client_area "$hand" 3105 3090 "the hand-entry window"
-h2p() { echo $(($1 * gw / 3105)); }
+# Numbers 1 to 25 in reading order, then its start button. Its client area as
+# Windows has it: Wine may draw a tool window's frame inside the X window.
+client=${line#* client=} client=${client%% *}
+IFS=',x' read -r hx hy hw hh <<<"$client"
+((hw > 0 && hh * 3105 / hw >= 3090 - 30 && hh * 3105 / hw <= 3090 + 30)) ||
+  fail "the hand-entry window's client area is $client: not 3105 x 3090 twips"
+h2p() { echo $(($1 * hw / 3105)); }
 for ((i = 0; i < 25; i++)); do
-  click_at $((gx + $(h2p $((720 + 360 * (i % 5) + 187))))) $((gy + $(h2p $((720 + 360 * (i / 5) + 187)))))
+  click_at $((hx + $(h2p $((720 + 360 * (i % 5) + 187))))) $((hy + $(h2p $((720 + 360 * (i / 5) + 187)))))
   sleep 0.1
 done
 sleep 0.5
-click_at $((gx + $(h2p $((2040 + 975 / 2))))) $((gy + $(h2p $((2640 + 375 / 2)))))
+click_at $((hx + $(h2p $((2040 + 975 / 2))))) $((hy + $(h2p $((2640 + 375 / 2)))))
 pointer_away
 poll "the hand-entry window stayed after 25 numbers and its start button" no_visible_window hand_entry
 echo "ok: a game started from the hand-entry window"

@@ -9,7 +9,10 @@
 //   --hidden      hidden windows too (by default only visible ones)
 //
 // One line per window, the title last so that it may hold anything:
-//   hwnd=0x... pid=N style=0x........ exstyle=0x........ flags=A,B,... class=C title=T
+//   hwnd=0x... pid=N style=0x........ exstyle=0x........ flags=A,B,...
+//   client=X,Y,WxH class=C title=T
+// (one line in the output), the client area in screen pixels: where a test
+// clicks, whoever draws the frame around it.
 // The title and class are UTF-8. Exit status 0 when a window was listed, 1
 // when none was, 2 on a usage error.
 #include <windows.h>
@@ -121,10 +124,16 @@ static BOOL CALLBACK each_window(HWND window, LPARAM data)
     InternalGetWindowText(window, title, sizeof title / sizeof title[0]);
     GetClassNameW(window, class_name, sizeof class_name / sizeof class_name[0]);
 
+    RECT client = {0, 0, 0, 0};
+    POINT origin = {0, 0};
+    GetClientRect(window, &client);
+    ClientToScreen(window, &origin);
+
     printf("hwnd=0x%llx pid=%lu style=0x%08lx exstyle=0x%08lx flags=", (unsigned long long)(UINT_PTR)window,
            (unsigned long)pid, (unsigned long)style, (unsigned long)exstyle);
     print_flags(style, exstyle);
-    fputs(" class=", stdout);
+    printf(" client=%ld,%ld,%ldx%ld class=", origin.x, origin.y, client.right - client.left,
+           client.bottom - client.top);
     print_utf8(class_name);
     fputs(" title=", stdout);
     print_utf8(title);
