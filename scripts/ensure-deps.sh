@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that are missing, and only those.
-# Usage: scripts/ensure-deps.sh game|test|package
+# Usage: scripts/ensure-deps.sh game|test|package|windows
 set -euo pipefail
 
 # The game's words: Qt Linguist builds them in, Qt's own come from its translations;
@@ -13,12 +13,18 @@ test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev 
   appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland)
 # Debian's package tools; scripts/package.sh adds the Build-Depends of debian/control.
 package_packages=(dpkg-dev)
+# For Windows (scripts/windows.sh): the cross compiler, Debian's Qt source and its
+# host tools, Debian's GoogleTest source, the icon and installer makers, and Wine
+# on a virtual X server to run the tests and play the installed game.
+windows_packages=("${game_packages[@]}" dpkg-dev g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools
+  icoutils nsis zip unzip wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 locales)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
-  *) echo "usage: $0 game|test|package" >&2; exit 2 ;;
+  windows) wanted=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 game|test|package|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Ravlo for Windows, made on Debian: installs what is missing, builds Qt for
+# Windows from Debian's source once (cached), builds the game and runs its tests
+# under Wine, and leaves in build/windows/ the installer, the portable zip and
+# the debug symbols. Then it builds them again elsewhere to prove the same
+# bytes, and under Wine installs the game, plays it in each language from its
+# Start menu entry and uninstalls it.
+#
+# Usage: scripts/windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$SECONDS
+say() { echo "windows: $* (total $((SECONDS - start)) s)"; }
+
+scripts/ensure-deps.sh windows
+
+# Wine takes the Windows user's languages from the Linux locale, which must exist.
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+for locale in en_US zh_TW zh_CN; do
+  if ! locale -a 2>/dev/null | grep -qix "$locale.utf-\?8"; then
+    "${as_root[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+  fi
+done
+
+RAVLO_QT_WINDOWS=$(scripts/windows/build-qt.sh)
+export RAVLO_QT_WINDOWS
+say "Qt for Windows: $RAVLO_QT_WINDOWS"
+# Every time inside the zip and the installer: the last commit's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date -d "$(dpkg-parsechangelog -S Date)" +%s)}
+export SOURCE_DATE_EPOCH
+version=$(sed -n 's/^project(Ravlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+out=build/windows
+
+scripts/windows/package.sh "$out/cmake" "$out" --tests
+say "built and tested"
+
+# The same source, built again in another folder, gives the same bytes.
+scripts/windows/package.sh "$out/again/cmake" "$out/again" >"$out/again.log" 2>&1 || { tail -n 30 "$out/again.log"; exit 1; }
+different=0
+for file in stage/ravlo-$version/ravlo.exe ravlo-$version-windows-x86_64.zip ravlo-$version-setup.exe; do
+  first=$(sha256sum <"$out/$file" | cut -d' ' -f1) second=$(sha256sum <"$out/again/$file" | cut -d' ' -f1)
+  if [[ $first == "$second" ]]; then
+    echo "ok: $file built twice, the same sha256 $first"
+  else
+    echo "FAIL: $file differs between two builds"; different=1
+    command -v diffoscope >/dev/null && diffoscope "$out/$file" "$out/again/$file" | head -n 60 || true
+  fi
+done
+[[ $different -eq 0 ]] || exit 1
+say "reproduced"
+
+scripts/windows/play-installed.sh "$out/ravlo-$version-setup.exe" "$out/screenshots"
+say "installed, played and uninstalled under Wine"
+ls -l "$out"/ravlo-"$version"-*

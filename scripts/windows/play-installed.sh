@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installer under Wine, as a new Windows user meets it: in a fresh Wine
+# prefix on a virtual X server, with no Chinese face on the system (Wine sees
+# only Liberation Sans, Arial's stand-in), it
+#   - installs interactively (Enter through every page) and silently (/S),
+#   - checks the files, the Start menu shortcut and the Apps list entry,
+#   - starts the game from its Start menu shortcut and plays a whole game with
+#     real X input in the original, English and Simplified Chinese, taking
+#     screenshots (tests/e2e/x11_play_game.sh),
+#   - uninstalls, and checks that the user's files and registry are as they
+#     were before the first install.
+# Usage: scripts/windows/play-installed.sh SETUP.EXE SCREENSHOT_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+setup=$(realpath "$1") shots=$(realpath -m "$2")
+work=$(mktemp -d /tmp/ravlo-wine.XXXXXX)
+xvfb_pid=""
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+ok() { echo "ok: $*"; }
+fail() { echo "FAIL: $*"; failed=1; }
+
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A Windows without the original's face and without the Linux faces.
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <cachedir>$work/fontconfig-cache</cachedir>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE=$work/fonts.conf
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+wineboot -i >/dev/null 2>&1; wineserver -w
+
+user_dir=$WINEPREFIX/drive_c/users/$(id -un)
+instdir=$user_dir/AppData/Local/Programs/Ravlo
+shortcut=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Ravlo.lnk
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ravlo'
+
+# The user's files (Wine's own system folder aside) and the user's registry.
+snapshot() {
+  (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | LC_ALL=C sort) >"$1.files"
+  wine reg export HKCU "$work/hkcu.reg" /y >/dev/null 2>&1
+  iconv -f UTF-16LE -t UTF-8 "$work/hkcu.reg" | tr -d '\r' >"$1.reg"
+}
+snapshot "$work/before"
+
+check_installed() {
+  [[ -f $instdir/ravlo.exe && -f $instdir/platforms/qwindows.dll && -f $instdir/fonts/uming.ttc ]] \
+    && ok "$1: the game and what it needs are in $instdir" || fail "$1: files missing in $instdir"
+  [[ -f $shortcut ]] && ok "$1: Start menu shortcut" || fail "$1: no Start menu shortcut"
+  local entry
+  entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+  for value in DisplayName DisplayIcon DisplayVersion Publisher EstimatedSize UninstallString; do
+    grep -q "^ *$value " <<<"$entry" || { fail "$1: the Apps list entry has no $value"; return; }
+  done
+  ok "$1: the Apps list entry names the game, its icon, version, publisher, size and uninstaller"
+}
+uninstall() {
+  [[ -f $instdir/uninstall.exe ]] || { fail "no uninstaller in $instdir"; return; }
+  wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+  # The uninstaller goes on from a copy of itself: wait for every Wine program.
+  wineserver -w
+}
+
+# The visible window whose UTF-8 title starts with $1 (Wine's legacy title
+# property is in its code page, so xdotool's own name match is not used).
+window_titled() {
+  local id name
+  for id in $(timeout 10 xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null); do
+    name=$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+    [[ $name == "$1"* ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Interactive: Enter takes the default button on each page (licence, folder,
+# install, finish).
+LC_ALL=en_US.UTF-8 wine "$setup" >/dev/null 2>&1 &
+installer=$!
+for page in licence folder progress finish; do
+  window=""
+  for _ in $(seq 60); do
+    window=$(window_titled "Ravlo Setup") && break
+    sleep 0.5
+  done
+  [[ -n $window ]] || { fail "no installer window for the $page page"; break; }
+  # Each page is drawn, and the install done, before its default button is pressed.
+  sleep 3
+  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+  timeout 10 xdotool key Return
+done
+for _ in $(seq 60); do kill -0 "$installer" 2>/dev/null || break; sleep 0.5; done
+kill -0 "$installer" 2>/dev/null && { fail "the interactive installer did not finish"; kill "$installer"; }
+wineserver -w
+check_installed "interactive install"
+uninstall
+[[ ! -e $instdir ]] && ok "interactive install: uninstalled" || fail "interactive install: $instdir is left"
+
+# Silent, then a whole game in each language from the shortcut.
+wine "$setup" /S >/dev/null 2>&1; wineserver -w
+check_installed "silent install"
+# What the Start menu shortcut starts (its target, as Windows stores it in the
+# link): the installed game, which is then started as Explorer would.
+target=$(grep -a -o 'C:\\[^[:cntrl:]]*\\ravlo\.exe' "$shortcut" | head -n 1)
+if [[ $(winepath -u "$target" 2>/dev/null) -ef $instdir/ravlo.exe ]]; then
+  ok "the shortcut starts $target"
+else
+  fail "the shortcut's target '$target' is not the installed game"
+fi
+for language in zh_TW en zh_CN; do
+  mkdir -p "$shots/$language"
+  locale=$language.UTF-8
+  [[ $language == en ]] && locale=en_US.UTF-8
+  if bash "$root/tests/e2e/x11_play_game.sh" "$language" "$shots/$language" -- \
+       env LC_ALL="$locale" LANGUAGE= wine "$target"; then
+    ok "a whole game in $language, from the Start menu shortcut"
+  else
+    fail "the game in $language"
+  fi
+done
+uninstall
+# The uninstaller runs from a copy of itself in Temp, which Windows deletes at
+# its next start, as Wine does when it starts again.
+wineboot -r >/dev/null 2>&1; wineserver -w
+snapshot "$work/after"
+if diff -u "$work/before.files" "$work/after.files" >"$work/files.diff"; then
+  ok "after uninstalling, the user's files are as before"
+else
+  fail "the uninstaller left files:"; sed -n '3,40p' "$work/files.diff"
+fi
+if diff -u "$work/before.reg" "$work/after.reg" >"$work/reg.diff"; then
+  ok "after uninstalling, the user's registry is as before"
+else
+  fail "the uninstaller left registry changes:"; sed -n '3,60p' "$work/reg.diff"
+fi
+exit $failed

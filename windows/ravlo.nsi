@@ -1,0 +1,79 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; The installer: for the current user, no administrator rights, a Start menu
+; shortcut and an entry in the user's Apps list; it speaks the user's language
+; (English, Traditional or Simplified Chinese).
+;
+; makensis -DVERSION=1.0.0 -DSTAGE=<install folder> -DFILES=<files.nsh>
+;          -DUNFILES=<unfiles.nsh> -DSIZE_KB=<n> -DOUTFILE=<setup.exe> windows/ravlo.nsi
+; scripts/windows.sh makes the two lists from the install folder, so the
+; uninstaller removes exactly what the installer wrote.
+; A 64-bit installer for a 64-bit game: it runs where the game runs (and
+; under a 64-bit-only Wine).
+Target amd64-unicode
+ManifestDPIAware true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!include "MUI2.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Ravlo"
+
+Name "Ravlo"
+OutFile "${OUTFILE}"
+; Where Windows keeps programs installed for one user.
+InstallDir "$LOCALAPPDATA\Programs\Ravlo"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "Ravlo"
+VIAddVersionKey /LANG=1033 "FileDescription" "Ravlo setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "CompanyName" "The Ravlo developers"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Ravlo developers, GPL-3.0-or-later"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\ravlo.exe"
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\licenses\ravlo-GPL-3.0.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+; The first is the fallback; otherwise the user's own language is chosen.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "TradChinese"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+Section "Ravlo"
+  SetShellVarContext current
+  !include "${FILES}"
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Ravlo.lnk" "$INSTDIR\ravlo.exe" "" "$INSTDIR\ravlo.exe" 0
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Ravlo"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\ravlo.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Ravlo developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\Ravlo.lnk"
+  !include "${UNFILES}"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  ; Made by this installer where no other program was installed for this user.
+  RMDir "$LOCALAPPDATA\Programs"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; Made by this installer where no other program had an entry yet.
+  DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+SectionEnd
