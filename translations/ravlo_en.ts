@@ -229,8 +229,8 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>開始遊戲</source>
-        <extracomment>A button of 65 x 25 px: starts the game; word it as the new-game dialog&apos;s start button.</extracomment>
-        <translation>Start game</translation>
+        <extracomment>A button of 65 x 25 px (57 px for its text, in any face the language may get): starts the game; word it as the new-game dialog&apos;s start button.</extracomment>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -369,7 +369,7 @@ Right click: take it back.</translation>
     <message>
         <source>開始遊戲</source>
         <extracomment>The start button (105 x 25 px) and its tooltip; the hand-entry window&apos;s start button says the same.</extracomment>
-        <translation>Start game</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>進階選項</source>

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QSysInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -198,6 +199,8 @@ void TextFitTest::english_opens_no_chinese_face()
     });
     form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
     (void)form.grab();
+    // Only Linux tells which files a process has mapped (under Wine, the file would be Wine's own).
+    if (QSysInfo::kernelType() != QLatin1String("linux")) QSKIP("no /proc/self/maps to read the open faces from");
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) QSKIP("no /proc/self/maps to read the open faces from");
     QStringList faces;

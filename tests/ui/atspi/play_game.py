@@ -61,7 +61,7 @@ WORDS = {
         "place": "row %1, column %2",
         "crossed": " crossed out",
         "covered": "covered",
-        "start": "Start game",
+        "start": "Start",
         "player_score": "Your score ",
         "computer_score": "Computer's score ",
         "player_list": "Numbers you called",
