@@ -229,7 +229,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>開始遊戲</source>
-        <extracomment>A button of 65 x 25 px: starts the game; word it as the new-game dialog&apos;s start button.</extracomment>
+        <extracomment>A button of 65 x 25 px (57 px for its text, in any face the language may get): starts the game; word it as the new-game dialog&apos;s start button.</extracomment>
         <translation>开始游戏</translation>
     </message>
 </context>

@@ -108,7 +108,8 @@ void HandEntryDialog::Private::build()
     back = make_button(dialog, "back", HandEntryDialog::tr("上一步"), 120);
     //: A button of 65 x 25 px: takes every placed number off, to place them again.
     reast_num = make_button(dialog, "reast_num", HandEntryDialog::tr("重新再填"), 1080);
-    //: A button of 65 x 25 px: starts the game; word it as the new-game dialog's start button.
+    //: A button of 65 x 25 px (57 px for its text, in any face the language may get):
+    //: starts the game; word it as the new-game dialog's start button.
     start = make_button(dialog, "start", HandEntryDialog::tr("開始遊戲"), 2040);
     start->setEnabled(false);
     QObject::connect(back, &QPushButton::clicked, dialog, [this] { go_back(); });
