@@ -51,6 +51,7 @@ done
 [[ $different -eq 0 ]] || exit 1
 say "reproduced"
 
-scripts/windows/play-installed.sh "$out/ravlo-$version-setup.exe" "$out/screenshots"
+RAVLO_WINDOW_STYLES_EXE=$PWD/$out/cmake/windows/tests/window_styles.exe \
+  scripts/windows/play-installed.sh "$out/ravlo-$version-setup.exe" "$out/screenshots"
 say "installed, played and uninstalled under Wine"
 ls -l "$out"/ravlo-"$version"-*

@@ -5,12 +5,14 @@
 # only Liberation Sans, Arial's stand-in), it
 #   - installs interactively (Enter through every page) and silently (/S),
 #   - checks the files, the Start menu shortcut and the Apps list entry,
+#   - checks each window's border bits (windows/tests/window_borders.sh),
 #   - starts the game from its Start menu shortcut and plays a whole game with
 #     real X input in the original, English and Simplified Chinese, taking
 #     screenshots (tests/e2e/x11_play_game.sh),
 #   - uninstalls, and checks that the user's files and registry are as they
 #     were before the first install.
 # Usage: scripts/windows/play-installed.sh SETUP.EXE SCREENSHOT_DIR
+# RAVLO_WINDOW_STYLES_EXE: the build's window_styles.exe (else built on the way).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -120,6 +122,12 @@ if [[ $(winepath -u "$target" 2>/dev/null) -ef $instdir/ravlo.exe ]]; then
   ok "the shortcut starts $target"
 else
   fail "the shortcut's target '$target' is not the installed game"
+fi
+# Each window's title bar and border, as Windows keeps them (style bits).
+if bash "$root/windows/tests/window_borders.sh" "$instdir/ravlo.exe"; then
+  ok "every window of the installed game has its border"
+else
+  fail "a window's border"
 fi
 for language in zh_TW en zh_CN; do
   mkdir -p "$shots/$language"
