@@ -15,6 +15,8 @@ build=$(realpath -m "$1") out=$(realpath -m "$2") tests=${3:-}
 : "${SOURCE_DATE_EPOCH:?}"
 version=$(sed -n 's/^project(Ravlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=ravlo-$version
+# Qt's resource compiler writes each file's time unless given one.
+export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 start=$SECONDS
 say() { echo "windows: $* ($((SECONDS - start)) s)"; }
 
