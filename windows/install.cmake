@@ -12,18 +12,17 @@
 # Icon and version as a Windows resource, made at build time from assets/.
 set(RAVLO_ICO ${PROJECT_BINARY_DIR}/windows/ravlo.ico)
 find_program(RAVLO_ICOTOOL icotool REQUIRED)
-set(ico_sizes 16 24 32 48 64 128 256)
+# The 256 px picture is added raw (-r): Windows expects PNG inside the .ico at that size.
+set(ico_sizes 16 24 32 48 64 128)
 set(ico_pngs)
 foreach(size ${ico_sizes})
   list(APPEND ico_pngs ${PROJECT_SOURCE_DIR}/assets/icons/ravlo-${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${RAVLO_ICO}
-  # The 256 px picture stays PNG inside the .ico, as Windows expects at that size.
   COMMAND ${RAVLO_ICOTOOL} -c -o ${RAVLO_ICO} ${ico_pngs} -r ${PROJECT_SOURCE_DIR}/assets/icons/ravlo-256.png
-  DEPENDS ${ico_pngs}
+  DEPENDS ${ico_pngs} ${PROJECT_SOURCE_DIR}/assets/icons/ravlo-256.png
   COMMENT "Making the Windows icon"
   VERBATIM)
-list(REMOVE_ITEM ico_pngs ${PROJECT_SOURCE_DIR}/assets/icons/ravlo-256.png)
 add_custom_target(ravlo_ico DEPENDS ${RAVLO_ICO})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ravlo.rc.in ${PROJECT_BINARY_DIR}/windows/ravlo.rc @ONLY)
 set(RAVLO_WINDOWS_RC ${PROJECT_BINARY_DIR}/windows/ravlo.rc)
@@ -37,18 +36,15 @@ add_compile_options(-g -ffile-prefix-map=${PROJECT_SOURCE_DIR}=source -ffile-pre
 set(CMAKE_INSTALL_BINDIR .)
 
 # The MinGW runtime the compiler links against, found where the compiler looks.
-function(ravlo_mingw_runtime out)
-  set(found)
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-      message(FATAL_ERROR "The MinGW runtime ${dll} was not found (${path})")
-    endif()
-    list(APPEND found ${path})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
+set(RAVLO_MINGW_RUNTIME)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "The MinGW runtime ${dll} was not found (${path})")
+  endif()
+  list(APPEND RAVLO_MINGW_RUNTIME ${path})
+endforeach()
 
 # Called once the game's target exists (src/ui).
 function(ravlo_install_windows_runtime)
@@ -56,8 +52,7 @@ function(ravlo_install_windows_runtime)
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION . LIBRARY DESTINATION .)
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms RUNTIME DESTINATION platforms)
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
-  ravlo_mingw_runtime(runtime)
-  install(FILES ${runtime} DESTINATION .)
+  install(FILES ${RAVLO_MINGW_RUNTIME} DESTINATION .)
 
   # Qt's own words, from Debian's qt6-translations-l10n: .qm files serve any platform.
   foreach(code zh_TW zh_CN)
@@ -102,9 +97,8 @@ endif()
 find_program(RAVLO_WINE wine)
 if(RAVLO_WINE)
   set(RAVLO_WINEPREFIX ${PROJECT_BINARY_DIR}/wine)
-  ravlo_mingw_runtime(runtime)
   set(wine_dirs ${QT6_INSTALL_PREFIX}/bin)
-  foreach(dll ${runtime})
+  foreach(dll ${RAVLO_MINGW_RUNTIME})
     get_filename_component(dir ${dll} DIRECTORY)
     list(APPEND wine_dirs ${dir})
   endforeach()
