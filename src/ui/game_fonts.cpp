@@ -76,7 +76,7 @@ const GameFace& game_face()
         const std::vector<GameFace> wanted = wanted_faces(language);
         if (const auto face = first_installed(wanted)) return *face;
         // None on the system: the faces that came with the game, where they did.
-        if (QDir(bundled_faces_folder()).exists() && add_bundled_faces(bundled_faces_folder()) > 0) {
+        if (add_bundled_faces(bundled_faces_folder()) > 0) {
             if (const auto face = first_installed(wanted)) return *face;
         }
         // Known only by another name (or not at all): Qt's own matching decides.
