@@ -30,12 +30,14 @@ ok() { echo "ok: $*"; }
 fail() { echo "FAIL: $*"; failed=1; }
 
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# A Windows without the original's face and without the Linux faces.
+# A Windows without the original's face and without the Linux faces
+# (Liberation's folder moved in Debian 13).
+liberation=$(dirname "$(fc-list -f '%{file}\n' 'Liberation Sans' | grep -m1 LiberationSans-Regular.ttf)")
 cat >"$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <dir>$liberation</dir>
   <cachedir>$work/fontconfig-cache</cachedir>
 </fontconfig>
 CONF
