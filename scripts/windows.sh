@@ -36,16 +36,21 @@ out=build/windows
 scripts/windows/package.sh "$out/cmake" "$out" --tests
 say "built and tested"
 
-# The same source, built again in another folder, gives the same bytes.
-scripts/windows/package.sh "$out/again/cmake" "$out/again" >"$out/again.log" 2>&1 || { tail -n 30 "$out/again.log"; exit 1; }
+# The same source, built again in another folder, gives the same bytes. The
+# folder is as deep as the first: moc includes each header by a path relative
+# to the build folder, and that path is in the debug symbols.
+again=build/windows-again
+rm -rf "$again"
+scripts/windows/package.sh "$again/cmake" "$again" >"$out/again.log" 2>&1 || { tail -n 30 "$out/again.log"; exit 1; }
 different=0
-for file in stage/ravlo-$version/ravlo.exe ravlo-$version-windows-x86_64.zip ravlo-$version-setup.exe; do
-  first=$(sha256sum <"$out/$file" | cut -d' ' -f1) second=$(sha256sum <"$out/again/$file" | cut -d' ' -f1)
+for file in stage/ravlo-$version/ravlo.exe ravlo-$version-windows-x86_64.zip ravlo-$version-windows-x86_64-debug.zip \
+            ravlo-$version-setup.exe; do
+  first=$(sha256sum <"$out/$file" | cut -d' ' -f1) second=$(sha256sum <"$again/$file" | cut -d' ' -f1)
   if [[ $first == "$second" ]]; then
     echo "ok: $file built twice, the same sha256 $first"
   else
     echo "FAIL: $file differs between two builds"; different=1
-    command -v diffoscope >/dev/null && diffoscope "$out/$file" "$out/again/$file" | head -n 60 || true
+    command -v diffoscope >/dev/null && diffoscope "$out/$file" "$again/$file" | head -n 60 || true
   fi
 done
 [[ $different -eq 0 ]] || exit 1

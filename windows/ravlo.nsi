@@ -76,4 +76,11 @@ Section "Uninstall"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; Made by this installer where no other program had an entry yet.
   DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+  ; The uninstaller runs from a copy of itself in a Temp folder that is set to
+  ; go at the next start of Windows, but before the copy inside it, so the
+  ; folder would stay behind, empty. Set to go once more, it goes after the copy.
+  ; Nothing needs the restart itself.
+  StrCmp "$EXEDIR" "$INSTDIR" +3
+    RMDir /REBOOTOK "$EXEDIR"
+    SetRebootFlag false
 SectionEnd

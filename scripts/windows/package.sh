@@ -21,7 +21,10 @@ start=$SECONDS
 say() { echo "windows: $* ($((SECONDS - start)) s)"; }
 
 mkdir -p "$out"
-cmake --preset windows -B "$build" >"$out/configure.log" 2>&1 || { tail -n 30 "$out/configure.log"; exit 1; }
+# Without --tests only what ships is built (the same bytes either way).
+with_tests=OFF
+[[ $tests == --tests ]] && with_tests=ON
+cmake --preset windows -B "$build" -DRAVLO_BUILD_TESTS=$with_tests >"$out/configure.log" 2>&1 || { tail -n 30 "$out/configure.log"; exit 1; }
 cmake --build "$build" -j "$(nproc)"
 say "built $build/src/ui/ravlo.exe"
 
