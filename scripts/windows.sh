@@ -7,8 +7,10 @@
 # bytes, and under Wine installs the game, plays it in each language from its
 # Start menu entry and uninstalls it.
 #
-# Usage: scripts/windows.sh
+# Usage: scripts/windows.sh [--tests-only]
+#   --tests-only  stop after the tests under Wine (CI, when short of time)
 set -euo pipefail
+mode=${1:-}
 cd "$(dirname "$0")/.."
 start=$SECONDS
 say() { echo "windows: $* (total $((SECONDS - start)) s)"; }
@@ -35,6 +37,10 @@ out=build/windows
 
 scripts/windows/package.sh "$out/cmake" "$out" --tests
 say "built and tested"
+if [[ $mode == --tests-only ]]; then
+  ls -l "$out"/ravlo-"$version"-*
+  exit 0
+fi
 
 # The same source, built again in another folder, gives the same bytes. The
 # folder is as deep as the first: moc includes each header by a path relative

@@ -21,8 +21,11 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 [[ -n "$qt_version" ]] || { echo "build-qt: qt6-base-dev is not installed" >&2; exit 1; }
 upstream=${qt_version%%+*}
-# Comments are not part of the recipe: rewording one rebuilds nothing.
-recipe=$(grep -hv '^[[:space:]]*\(#\|$\)' "$0" "$toolchain" | sha256sum | cut -c1-12)
+# The recipe is Qt's configure options (between the recipe marks below) and
+# the toolchain file. Comments are not part of it, nor is the rest of this
+# script: rewording one, or changing how the build is run, rebuilds nothing.
+recipe=$( { sed -n '/^# recipe: begin/,/^# recipe: end/p' "$0"; cat "$toolchain"; } \
+  | grep -v '^[[:space:]]*\(#\|$\)' | sha256sum | cut -c1-12)
 cache=${RAVLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravlo}
 prefix=$cache/qt-$upstream-mingw-w64-$recipe
 
@@ -30,11 +33,16 @@ if [[ "${1:-}" == --print-prefix ]]; then echo "$prefix"; exit 0; fi
 if [[ -f "$prefix/.complete" ]]; then echo "$prefix"; exit 0; fi
 
 work=$cache/qt-build-$recipe
+log=$work/build.log
+start=$SECONDS
+# A build of this recipe that was stopped (CI stops one that cannot finish in
+# its time) goes on where it stopped.
+if [[ -f $work/.configured ]]; then
+  echo "build-qt: going on with the build in $work (log: $log)" >&2
+else
 rm -rf "$work" "$prefix"
 mkdir -p "$work/lists/partial"
-log=$work/build.log
 echo "build-qt: building Qt $qt_version for Windows into $prefix (log: $log)" >&2
-start=$SECONDS
 
 # A deb-src line for every Debian deb entry of this release, taken from the
 # machine's own apt sources at run time, in a private list: the system's apt
@@ -87,6 +95,7 @@ dpkg-source --require-valid-signature --require-strong-checksums -x "$dsc" "$wor
   || { tail -n 20 "$log"; exit 1; }
 echo "build-qt: source unpacked in $((SECONDS - start)) s" >&2
 
+# recipe: begin
 # Only what the game and its tests use. Debian's +dfsg source has no wintab,
 # so tablet events go; the rest is left out to save build time. Without
 # Direct2D, Qt 6.4 leaves out the DirectWrite 3 font database yet still links
@@ -109,7 +118,10 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
   >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
+# recipe: end
+touch "$work/.configured"
 echo "build-qt: configured in $((SECONDS - start)) s" >&2
+fi
 cmake --build "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
 echo "build-qt: built in $((SECONDS - start)) s" >&2
 cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
