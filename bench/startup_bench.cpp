@@ -6,7 +6,7 @@
 // taken here just before fork. Every program runs in the language asked for:
 // LANGUAGE cleared and LC_ALL=<lang>.UTF-8, so the game shows that language.
 //
-// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] [--lang L] --probe LIB NAME=PATH:WINDOWS...
+// usage: startup_bench [--runs N] [--warmup N] [--label TEXT] [--lang L] (--probe LIB | --wine) NAME=PATH:WINDOWS...
 //   NAME: what the program is called in the output; WINDOWS: the objectNames of
 //   the windows to await, comma-separated. L: a locale name such as zh_TW or
 //   en_US.UTF-8; LANG's when not given, C when that is unset too.
@@ -21,7 +21,14 @@
 //   startup <label> rss_diff_kb <name> <earlier> <median - median>
 // cpu_ms is the CPU time the child used up to its exit right after the paint:
 // on a shared machine it varies far less than the wall time.
+//
+// --wine: the programs are Windows programs, started with `wine PATH`, and the
+// probe is the Qt plug-in (first_paint_plugin.cpp), which Qt loads from the
+// programs' plug-in folder. Its clock is not this one, so the time is taken
+// here when the program ends, which the plug-in does with kPainted once the
+// windows are painted; rss_kb and cpu_ms are those of the Wine process.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -40,6 +47,7 @@
 namespace {
 
 constexpr int kTimeoutMs = 30'000;
+constexpr int kPainted = 42;  // first_paint_plugin.cpp's exit code
 
 long long monotonic_ns()
 {
@@ -69,11 +77,52 @@ struct Program {
 struct Launch {
     std::string probe;
     std::string lc_all;
+    bool wine = false;
 };
+
+// Under Wine: `wine PATH`, timed to its end (see --wine above).
+std::optional<Sample> run_once_wine(const Program& program, const Launch& launch)
+{
+    const long long spawned = monotonic_ns();
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        // Wine's helpers outlive the program: they must not hold a pipe of ours.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        setenv("QT_QPA_GENERIC_PLUGINS", "ravlo_first_paint", 1);
+        setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
+        unsetenv("LANGUAGE");
+        setenv("LC_ALL", launch.lc_all.c_str(), 1);
+        execlp("wine", "wine", program.path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    for (;;) {
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid) break;
+        if (done < 0 || monotonic_ns() - spawned > kTimeoutMs * 1'000'000LL) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            std::fprintf(stderr, "startup_bench: %s did not end within %d ms\n", program.path.c_str(), kTimeoutMs);
+            return std::nullopt;
+        }
+        const timespec pause{0, 100'000};
+        nanosleep(&pause, nullptr);
+    }
+    const long long ended = monotonic_ns();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != kPainted) {
+        std::fprintf(stderr, "startup_bench: %s gave no first paint (status %d)\n", program.path.c_str(), status);
+        return std::nullopt;
+    }
+    return Sample{static_cast<double>(ended - spawned) / 1e6, usage.ru_maxrss, cpu_ms(usage)};
+}
 
 // Starts the program under the probe, waits for its report and its end. Nothing on failure.
 std::optional<Sample> run_once(const Program& program, const Launch& launch)
 {
+    if (launch.wine) return run_once_wine(program, launch);
     int out[2];
     if (pipe(out) != 0) return std::nullopt;
     const long long spawned = monotonic_ns();
@@ -160,7 +209,7 @@ Summary summarise(const std::vector<Sample>& samples)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] [--lang L] --probe LIB "
+    std::fprintf(stderr, "usage: startup_bench [--runs N] [--warmup N] [--label TEXT] [--lang L] (--probe LIB | --wine) "
                          "NAME=PATH:WINDOWS...\n");
     return 2;
 }
@@ -207,6 +256,8 @@ int main(int argc, char** argv)
             else if (arg == "--probe") launch.probe = value;
             else if (arg == "--lang") lang = value;
             else label = value;
+        } else if (arg == "--wine") {
+            launch.wine = true;
         } else if (arg.rfind("--", 0) == 0) {
             return usage();
         } else if (const std::optional<Program> program = parse_program(arg)) {
@@ -217,7 +268,7 @@ int main(int argc, char** argv)
     }
     // The dynamic loader takes a bare name for a library to search for, not a file here.
     if (launch.probe.find('/') == std::string::npos) launch.probe = "./" + launch.probe;
-    if (programs.size() < 2 || runs < 1 || warmup < 0 || launch.probe == "./") return usage();
+    if (programs.size() < 2 || runs < 1 || warmup < 0 || (launch.probe == "./" && !launch.wine)) return usage();
     launch.lc_all = locale_of(lang);
 
     const std::size_t count = programs.size();

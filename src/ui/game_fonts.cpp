@@ -91,7 +91,14 @@ QFont game_font(qreal points, QFont::Weight weight)
     QFont font(face.family);
     font.setPointSizeF(points);
     font.setWeight(weight);
-    if (face.bitmaps && ming_bitmaps_wanted()) font.setStyleStrategy(QFont::NoAntialias);
+    if (face.bitmaps && ming_bitmaps_wanted()) {
+        font.setStyleStrategy(QFont::NoAntialias);
+    } else if (!face.bitmaps) {
+        // Hinted up and down only, as Linux draws these faces: the letters keep
+        // their design widths. Windows would round each to whole pixels, and
+        // "Computer" in 9 pt Arial would need 54 px of its button's 53.
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+    }
     return font;
 }
 

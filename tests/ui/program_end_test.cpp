@@ -95,7 +95,8 @@ private Q_SLOTS:
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(60000));
-        const QByteArray out = child.readAllStandardOutput();
+        // Windows' C library ends a printed line with \r\n.
+        const QByteArray out = child.readAllStandardOutput().replace("\r\n", "\n");
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(out, QByteArray("closing\n"));
