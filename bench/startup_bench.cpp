@@ -90,7 +90,8 @@ std::optional<Sample> run_once_wine(const Program& program, const Launch& launch
         // Wine's helpers outlive the program: they must not hold a pipe of ours.
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
-        setenv("QT_QPA_GENERIC_PLUGINS", "ravlo_first_paint", 1);
+        // Wine hands WINEQT_* on as QT_* (it keeps QT_* for the Linux Qt).
+        setenv("WINEQT_QPA_GENERIC_PLUGINS", "ravlo_first_paint", 1);
         setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
         unsetenv("LANGUAGE");
         setenv("LC_ALL", launch.lc_all.c_str(), 1);
