@@ -15,8 +15,10 @@ build=$(realpath -m "$1") out=$(realpath -m "$2") tests=${3:-}
 : "${SOURCE_DATE_EPOCH:?}"
 version=$(sed -n 's/^project(Ravlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=ravlo-$version
-# Qt's resource compiler writes each file's time unless given one.
-export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+# Qt's resource compiler writes each built-in file's time, or SOURCE_DATE_EPOCH
+# if set: one fixed time instead, the same in every build (the last commit's
+# would go stale in a folder built before that commit).
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
 start=$SECONDS
 say() { echo "windows: $* ($((SECONDS - start)) s)"; }
 
@@ -25,7 +27,7 @@ mkdir -p "$out"
 with_tests=OFF
 [[ $tests == --tests ]] && with_tests=ON
 cmake --preset windows -B "$build" -DRAVLO_BUILD_TESTS=$with_tests >"$out/configure.log" 2>&1 || { tail -n 30 "$out/configure.log"; exit 1; }
-cmake --build "$build" -j "$(nproc)"
+env -u SOURCE_DATE_EPOCH cmake --build "$build" -j "$(nproc)"
 say "built $build/src/ui/ravlo.exe"
 
 if [[ $tests == --tests ]]; then
