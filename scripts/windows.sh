@@ -56,7 +56,8 @@ for file in stage/ravlo-$version/ravlo.exe ravlo-$version-windows-x86_64.zip rav
     echo "ok: $file built twice, the same sha256 $first"
   else
     echo "FAIL: $file differs between two builds"; different=1
-    command -v diffoscope >/dev/null && diffoscope "$out/$file" "$again/$file" | head -n 60 || true
+    # diffoscope takes hours over the debug symbols: a few minutes say enough.
+    command -v diffoscope >/dev/null && timeout 300 diffoscope "$out/$file" "$again/$file" | head -n 60 || true
   fi
 done
 [[ $different -eq 0 ]] || exit 1

@@ -31,7 +31,8 @@ set(RAVLO_WINDOWS_RC ${PROJECT_BINARY_DIR}/windows/ravlo.rc)
 # folders: without these two builds differ. The symbols go into their own
 # archive (scripts/windows/package.sh).
 add_link_options(-Wl,--no-insert-timestamp)
-add_compile_options(-g -ffile-prefix-map=${PROJECT_SOURCE_DIR}=source -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+add_compile_options(-g -ffile-prefix-map=${PROJECT_SOURCE_DIR}=source -ffile-prefix-map=${PROJECT_BINARY_DIR}=build
+                    -ffile-prefix-map=${QT6_INSTALL_PREFIX}=qt)
 
 set(CMAKE_INSTALL_BINDIR .)
 
