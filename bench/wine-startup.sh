@@ -68,7 +68,7 @@ for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; 
 export DISPLAY=:$display
 [[ -f $WINEPREFIX/system.reg ]] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
 wineserver -p
-load_at_start=$(cat /proc/loadavg)
+load_at_start=$(cut -d" " -f1-3 /proc/loadavg)
 
 : >"$out/startup.txt"
 for lang in $langs; do
@@ -77,7 +77,7 @@ for lang in $langs; do
     "empty=$work/stage/empty_window.exe:EmptyWindow" "floor=$work/stage/floor_window.exe:FloorWindow,FloorDialog" \
     "ravlo=$work/stage/ravlo.exe:Form1,FormNewgame" >>"$out/startup.txt" 2>>"$out/startup.log"
 done
-load_at_end=$(cat /proc/loadavg)
+load_at_end=$(cut -d" " -f1-3 /proc/loadavg)
 echo "Wine $(wine --version 2>/dev/null), $(nproc) cores, $(date -u +%Y-%m-%d); load average $load_at_start at the start, $load_at_end at the end; $runs starts of each program per language, interleaved."
 echo
 awk -f bench/startup_rows.awk "$out/startup.txt"
