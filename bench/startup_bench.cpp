@@ -80,6 +80,15 @@ struct Launch {
     bool wine = false;
 };
 
+// In the child, before exec: the windows to await and the language to speak.
+void set_child_environment(const Program& program, const Launch& launch)
+{
+    setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
+    // LANGUAGE would outrank LC_ALL in the game's choice of language.
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", launch.lc_all.c_str(), 1);
+}
+
 // Under Wine: `wine PATH`, timed to its end (see --wine above).
 std::optional<Sample> run_once_wine(const Program& program, const Launch& launch)
 {
@@ -92,9 +101,7 @@ std::optional<Sample> run_once_wine(const Program& program, const Launch& launch
         dup2(null, STDOUT_FILENO);
         // Wine hands WINEQT_* on as QT_* (it keeps QT_* for the Linux Qt).
         setenv("WINEQT_QPA_GENERIC_PLUGINS", "ravlo_first_paint", 1);
-        setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
-        unsetenv("LANGUAGE");
-        setenv("LC_ALL", launch.lc_all.c_str(), 1);
+        set_child_environment(program, launch);
         execlp("wine", "wine", program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -134,10 +141,7 @@ std::optional<Sample> run_once(const Program& program, const Launch& launch)
         close(out[0]);
         close(out[1]);
         setenv("LD_PRELOAD", launch.probe.c_str(), 1);
-        setenv("FIRST_PAINT_WINDOWS", program.windows.c_str(), 1);
-        // LANGUAGE would outrank LC_ALL in the game's choice of language.
-        unsetenv("LANGUAGE");
-        setenv("LC_ALL", launch.lc_all.c_str(), 1);
+        set_child_environment(program, launch);
         execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
