@@ -23,6 +23,7 @@
 //   QCOMPARE(seen, 1);
 //   QCOMPARE(missed_modal_steps(), 0);
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
@@ -97,6 +98,12 @@ inline void poll(std::shared_ptr<ModalStep> step)
             step->action(modal);
             // A failed check inside the action must not leave the test waiting forever.
             if (QTest::currentTestFailed()) hide_all_modals();
+            // The action may have ended the modal loop that runs this step and then
+            // processed events itself (Qt Test's key and mouse helpers do). Windows'
+            // event dispatcher hands that inner processEvents() the loop's wake-up, and
+            // the loop would sleep until the next message came, seconds later if no
+            // timer is running: wake it again, so that it sees it has been told to end.
+            if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
             return;
         }
         if (step->deadline.hasExpired()) {
