@@ -31,12 +31,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,21 +107,22 @@ std::optional<Sample> run_once_wine(const Program& program, const Launch& launch
         execlp("wine", "wine", program.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    // Asleep until the child ends, so that the bench takes no CPU from the program it times.
+    // (The syscall itself: glibc 2.36's <sys/pidfd.h> cannot be used from C++.)
+    const int ended_fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    const char* failure = ended_fd < 0 ? std::strerror(errno) : nullptr;
+    pollfd fd{ended_fd, POLLIN, 0};
+    if (!failure && poll(&fd, 1, kTimeoutMs) <= 0) failure = "it did not end in time";
+    const long long ended = monotonic_ns();
+    if (ended_fd >= 0) close(ended_fd);
     int status = 0;
     rusage usage{};
-    for (;;) {
-        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-        if (done == pid) break;
-        if (done < 0 || monotonic_ns() - spawned > kTimeoutMs * 1'000'000LL) {
-            kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &usage);
-            std::fprintf(stderr, "startup_bench: %s did not end within %d ms\n", program.path.c_str(), kTimeoutMs);
-            return std::nullopt;
-        }
-        const timespec pause{0, 100'000};
-        nanosleep(&pause, nullptr);
+    if (failure) kill(pid, SIGKILL);
+    wait4(pid, &status, 0, &usage);
+    if (failure) {
+        std::fprintf(stderr, "startup_bench: waiting for %s: %s\n", program.path.c_str(), failure);
+        return std::nullopt;
     }
-    const long long ended = monotonic_ns();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != kPainted) {
         std::fprintf(stderr, "startup_bench: %s gave no first paint (status %d)\n", program.path.c_str(), status);
         return std::nullopt;
