@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <optional>
 #include <vector>
@@ -121,6 +122,26 @@ void install_ming_substitution()
         return true;
     }();
     (void)installed;
+}
+
+QByteArray platform_request(const QByteArray& requested, bool on_windows)
+{
+    // Windows' own text drawing hints the Ming outlines instead of drawing their
+    // bitmaps, breaks the digits of the smoothed faces, and follows the user's
+    // smoothing setting: Qt's FreeType draws every face as on Linux.
+    if (!on_windows) return requested;
+    const QByteArray plugin = requested.split(':').constFirst().trimmed();
+    if (!plugin.isEmpty() && plugin != "windows") return requested;
+    if (requested.contains("fontengine=")) return requested;
+    if (plugin.isEmpty()) return QByteArrayLiteral("windows:fontengine=freetype");
+    return requested + (requested.contains(':') ? "," : ":") + "fontengine=freetype";
+}
+
+void choose_text_drawing()
+{
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray wanted = platform_request(requested, QSysInfo::kernelType() == QLatin1String("winnt"));
+    if (wanted != requested) qputenv("QT_QPA_PLATFORM", wanted);
 }
 
 bool ming_bitmaps_wanted()

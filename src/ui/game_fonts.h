@@ -4,6 +4,7 @@
 // Traditional-Chinese texts were laid out for, the mainland Song face for Simplified
 // Chinese, and a screen sans face for English.
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -21,6 +22,16 @@ bool ming_bitmaps_wanted();
 // Adds every font file in `folder` to the application's faces; returns how many
 // files held a face. Files that are not fonts are passed over.
 int add_bundled_faces(const QString& folder);
+
+// The platform plug-in request (QT_QPA_PLATFORM, `requested`, may be empty) that
+// draws the game's text with Qt's own FreeType on Windows, as Linux draws it:
+// `requested` with fontengine=freetype added on Windows (`on_windows`) unless
+// another plug-in or a font engine is named; unchanged elsewhere.
+QByteArray platform_request(const QByteArray& requested, bool on_windows);
+
+// Sets QT_QPA_PLATFORM to platform_request() for this system. Call before the
+// application object exists.
+void choose_text_drawing();
 
 // Windows, buttons and frames: 9 pt.
 const QFont& window_font();

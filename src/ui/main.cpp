@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "ui/command_line.h"
+#include "ui/game_fonts.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     // --help, --version and unknown options are answered before any window exists.
     if (const auto status = ravlo::answer_command_line(argc, argv)) return *status;
+    ravlo::choose_text_drawing();
     QApplication app(argc, argv);
     ravlo::prepare_application(app);
     // The program ends at once from any depth (ui/program_end.h); it never tears this window down first.
