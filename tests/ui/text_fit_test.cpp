@@ -155,6 +155,9 @@ private:
 qreal scale_asked()
 {
     bool ok = false;
+    // Windows' own display scale, as its dots per inch (under Wine, the prefix's).
+    const qreal dpi = qEnvironmentVariable("RAVLO_WINE_DPI").toDouble(&ok);
+    if (ok) return dpi / 96;
     const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? scale : 1.0;
 }

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Compares what the Windows build draws under Wine, on its real `windows`
+# platform, with what the Linux build draws on X11, for the same texts, faces
+# and scale, in every language (tests/e2e/x11_drawn_text.sh takes the pictures,
+# tests/e2e/compare_drawn.py compares them). Each Wine prefix is set up as a
+# player's Windows (windows/wine-prefix.sh).
+#
+# Usage: scripts/windows/check-drawing.sh STAGE_DIR LINUX_RAVLO OUT_DIR [--all]
+#   STAGE_DIR    the Windows install folder (with ravlo.exe)
+#   LINUX_RAVLO  the Linux build's ravlo
+#   OUT_DIR      pictures, logs and the places that differ
+#   (default)    the faces the game ships, ClearType on, 100 % and 150 %
+#   --all        also 125 % and 200 %, smoothing off, and the Traditional and
+#                Simplified Chinese Windows' own faces
+# Exit status 0 when every comparison passed.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+stage=$(realpath "$1") linux=$(realpath "$2") out=$(realpath -m "$3") all=${4:-}
+[[ -f $stage/ravlo.exe && -x $linux ]] || { echo "usage: $0 STAGE_DIR LINUX_RAVLO OUT_DIR [--all]" >&2; exit 2; }
+mkdir -p "$out"
+prefixes=${RAVLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravlo}/wine-prefixes
+xvfb_pid=""
+cleanup() { [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; }
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$out/display")
+
+# The Simplified Chinese face that a mainland Windows's 宋体 stands for here:
+# the one the game ships for Simplified Chinese.
+cn_face=$(find "$stage/fonts" -maxdepth 1 -type f ! -name uming.ttc \( -name '*.tt[cf]' -o -name '*.otf' \) | sort | head -n 1)
+
+if [[ $all == --all ]]; then
+  kinds=(none tw cn) scales=(1 1.25 1.5 2) smoothings=(cleartype off)
+else
+  kinds=(none) scales=(1 1.5) smoothings=(cleartype)
+fi
+failed=0 passed=0
+declare -A dpi_of=([1]=96 [1.25]=120 [1.5]=144 [2]=192)
+for language in zh_TW en zh_CN; do
+  locale=$language.UTF-8
+  [[ $language == en ]] && locale=en_US.UTF-8
+  for scale in "${scales[@]}"; do
+    reference=$out/linux-$language@$scale
+    if [[ ! -f $reference/scale.txt ]]; then
+      if ! LANGUAGE= LC_ALL=$locale bash "$root/tests/e2e/x11_drawn_text.sh" "$language" "$reference" -- \
+           env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$linux" >"$reference.log" 2>&1; then
+        echo "FAIL: the Linux pictures, $language at $scale:"; tail -n 5 "$reference.log"
+        failed=$((failed + 1)); continue
+      fi
+    fi
+    # The original's bitmaps are drawn one pixel per pixel, at 100 % only.
+    mode=--smoothed
+    [[ $language == zh_TW && $scale == 1 ]] && mode=--bitmap
+    for kind in "${kinds[@]}"; do
+      # A Windows of one language has only its own Chinese face.
+      [[ $kind == tw && $language != zh_TW ]] && continue
+      [[ $kind == cn && $language != zh_CN ]] && continue
+      for smoothing in "${smoothings[@]}"; do
+        name=$language@$scale-$kind-$smoothing
+        prefix=$prefixes/$kind-${dpi_of[$scale]}-$smoothing
+        bash "$root/windows/wine-prefix.sh" "$prefix" --dpi "${dpi_of[$scale]}" --smoothing "$smoothing" \
+          --faces "$kind" ${cn_face:+--cn-face "$cn_face"} || { echo "FAIL: $name: no Wine prefix"; failed=$((failed + 1)); continue; }
+        pictures=$out/windows-$name
+        rm -rf "$pictures"
+        if ! (source "$prefix/env" && LANGUAGE= LC_ALL=$locale bash "$root/tests/e2e/x11_drawn_text.sh" \
+              "$language" "$pictures" -- wine "$stage/ravlo.exe") >"$pictures.log" 2>&1; then
+          echo "FAIL: $name: the Windows pictures:"; tail -n 5 "$pictures.log"
+          (source "$prefix/env" && wineserver -k) 2>/dev/null
+          failed=$((failed + 1)); continue
+        fi
+        (source "$prefix/env" && wineserver -w)
+        if python3 "$root/tests/e2e/compare_drawn.py" "$reference" "$pictures" "$mode" --diff "$out/diff-$name" \
+             >"$out/compare-$name.txt"; then
+          echo "ok: $name ($mode): $(tail -n 1 "$out/compare-$name.txt")"
+          passed=$((passed + 1))
+        else
+          echo "FAIL: $name ($mode): $(tail -n 1 "$out/compare-$name.txt"); the places that differ:"
+          grep '^FAIL' "$out/compare-$name.txt" | head -n 8 | sed 's/^/  /'
+          failed=$((failed + 1))
+        fi
+      done
+    done
+  done
+done
+echo "drawing: $passed passed, $failed failed"
+exit $((failed > 0))

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Compares how two builds drew the game's text: the pictures that
+tests/e2e/x11_drawn_text.sh took of each (Linux, and Windows under Wine).
+
+Each picture is cut into the places where text stands (labels, board cells,
+the called-number lists, the score), in twips of the window's client area, as
+the windows lay them out. Each place is turned into ink: how far each pixel
+is from the place's own background towards black (text is black in every
+window), so that a background that differs between the platforms' styles
+does not count, only the text drawn on it.
+
+Usage: compare_drawn.py REFERENCE_DIR TEST_DIR --bitmap|--smoothed [--diff DIR]
+  --bitmap    the text is drawn from bitmaps, unsmoothed: every pixel's ink
+              must match (no pixel may differ by more than 1/255)
+  --smoothed  smoothed text: no pixel's ink may differ by more than
+              MAX_PIXEL, and the mean difference over the inked pixels may
+              not exceed MAX_MEAN (the README says why these)
+  --diff DIR  writes each place that differs, both builds side by side,
+              enlarged, into DIR
+Exit status 0 when every place matches; each place gets one line.
+"""
+
+import os
+import subprocess
+import sys
+
+# Smoothed text: the two platforms blend a glyph's coverage into the
+# background each in their own way (Windows corrects for the display's gamma),
+# which moves a grey edge pixel by up to about a quarter of full ink; a wrong or
+# broken glyph differs by full ink over many pixels.
+MAX_PIXEL = 0.35
+MAX_MEAN = 0.06
+# The insets of places inside a bordered control, in pixels at scale 1.
+BORDER = 2
+
+
+def cells(left, top, columns, rows, name):
+    return [(f'{name}{row * columns + column}', left + 360 * column, top + 360 * row, 375, 375, BORDER)
+            for row in range(rows) for column in range(columns)]
+
+
+# Places in twips: name, left, top, width, height, inset (pixels at scale 1).
+PLACES = {
+    'new-game.png': [
+        ('welcome', 840, 240, 1695, 255, 0),
+        ('name label', 120, 720, 1305, 255, 0),
+        ('computer label', 120, 1080, 1305, 255, 0),
+        ('lines label', 480, 2160, 345, 255, 0),
+    ],
+    'hand-entry.png': [('how to place', 240, 120, 2235, 660, 0)],
+    'hand-full.png': cells(720, 720, 5, 5, 'placed '),
+    'main.png': [
+        ('player name', 240, 0, 1200, 330, 0),
+        ('computer name', 3600, 0, 1200, 330, 0),
+        ('player list', 2520, 240, 375, 2205, BORDER),
+        ('player score', 2520, 2520, 375, 255, BORDER),
+        ('colon', 2880, 2520, 135, 255, BORDER),
+    ] + cells(360, 600, 5, 5, 'cell ') + cells(3720, 600, 5, 5, 'cover '),
+    'help.png': [
+        ('rules', 840, 240, 3615, 975, 0),
+        ('remarks', 840, 1320, 3495, 495, 0),
+    ],
+    'about.png': [
+        ('version', 840, 360, 1560, 255, 0),
+        ('bugs', 240, 840, 5055, 255, 0),
+        ('misuse', 720, 1080, 2655, 255, 0),
+        ('secrets', 360, 1440, 3975, 615, 0),
+    ] + cells(4680, 1080, 3, 3, 'hint '),
+}
+# The client area's height in twips, where the picture holds a menu bar above it.
+CLIENT_HEIGHT = {'main.png': 2970}
+
+
+def read_picture(path):
+    """(width, height, rows of (r, g, b) tuples) of a picture, through ImageMagick."""
+    data = subprocess.run(['convert', path, '-depth', '8', 'ppm:-'], check=True, capture_output=True).stdout
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    at += 1
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at:at + width * height * 3]
+    rows = [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
+    return width, height, rows
+
+
+def ink(rows, box):
+    """The ink of every pixel of box (x0, y0, x1, y1): 0 on the background, 1 black."""
+    x0, y0, x1, y1 = box
+    counts = {}
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            counts[rows[y][x]] = counts.get(rows[y][x], 0) + 1
+    background = max(counts, key=counts.get)
+    lum = lambda c: 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+    base = max(lum(background), 1.0)
+    return [[min(max((base - lum(rows[y][x])) / base, 0.0), 1.0) for x in range(x0, x1)] for y in range(y0, y1)]
+
+
+def boxes(picture, width, height, scale):
+    top = height - round(CLIENT_HEIGHT[picture] * scale / 15) if picture in CLIENT_HEIGHT else 0
+    for name, left, place_top, w, h, inset in PLACES[picture]:
+        pad = round(inset * scale)
+        x0, y0 = round(left * scale / 15) + pad, top + round(place_top * scale / 15) + pad
+        x1, y1 = round((left + w) * scale / 15) - pad, top + round((place_top + h) * scale / 15) - pad
+        yield name, (max(x0, 0), max(y0, 0), min(x1, width), min(y1, height))
+
+
+def save_diff(path, a, b):
+    """Both inks side by side (black ink on white), each pixel made 6 x 6."""
+    h, w = len(a), len(a[0])
+    out = bytearray()
+    for y in range(h):
+        line = bytearray()
+        for x in range(2 * w + 2):
+            v = 128 if x in (w, w + 1) else round(255 * (1 - (a[y][x] if x < w else b[y][x - w - 2])))
+            line += bytes([v]) * 6
+        out += bytes(line) * 6
+    with open(path, 'wb') as f:
+        f.write(b'P5 %d %d 255\n' % ((2 * w + 2) * 6, h * 6) + bytes(out))
+
+
+def main(argv):
+    if len(argv) < 4 or argv[3] not in ('--bitmap', '--smoothed'):
+        print(__doc__, file=sys.stderr)
+        return 2
+    reference, test, mode = argv[1], argv[2], argv[3]
+    diff_dir = argv[argv.index('--diff') + 1] if '--diff' in argv else None
+    if diff_dir:
+        os.makedirs(diff_dir, exist_ok=True)
+    scales = [float(open(os.path.join(d, 'scale.txt')).read()) for d in (reference, test)]
+    if abs(scales[0] - scales[1]) > 0.01:
+        print(f'FAIL: the windows are at scale {scales[0]} and {scales[1]}')
+        return 1
+    scale = scales[0]
+    failed = compared = 0
+    for picture in PLACES:
+        a_w, a_h, a_rows = read_picture(os.path.join(reference, picture))
+        b_w, b_h, b_rows = read_picture(os.path.join(test, picture))
+        if (a_w, a_h) != (b_w, b_h):
+            print(f'FAIL: {picture}: {a_w}x{a_h} against {b_w}x{b_h}: the window sizes differ')
+            failed += 1
+            continue
+        for name, box in boxes(picture, a_w, a_h, scale):
+            a, b = ink(a_rows, box), ink(b_rows, box)
+            diffs = [abs(p - q) for ra, rb in zip(a, b) for p, q in zip(ra, rb)]
+            inked = [d for d, p, q in zip(diffs, (p for r in a for p in r), (q for r in b for q in r))
+                     if p > 0.05 or q > 0.05]
+            worst = max(diffs)
+            mean = sum(inked) / len(inked) if inked else 0.0
+            if mode == '--bitmap':
+                bad = worst > 1 / 255
+                rule = 'every pixel the same'
+            else:
+                bad = worst > MAX_PIXEL or mean > MAX_MEAN
+                rule = f'worst {MAX_PIXEL}, mean {MAX_MEAN}'
+            compared += 1
+            word = 'FAIL' if bad else 'ok'
+            print(f'{word}: {picture} {name}: {len(inked)} inked pixels, worst difference {worst:.3f}, '
+                  f'mean {mean:.3f} ({rule})')
+            if bad:
+                failed += 1
+                if diff_dir:
+                    save_diff(os.path.join(diff_dir, f'{picture[:-4]}-{name.replace(" ", "-")}.pgm'), a, b)
+            if not inked:
+                print(f'FAIL: {picture} {name}: no text found in either picture')
+                failed += 1
+    print(f'{compared - failed} passed, {failed} failed')
+    return 1 if failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
