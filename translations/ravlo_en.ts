@@ -285,7 +285,7 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
-        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean.</extracomment>
+        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean. Its green cells lie under their covers until the game ends: green means not crossed out, not &quot;open&quot;.</extracomment>
         <translation>Computer&apos;s cells: green is open, red is crossed out</translation>
     </message>
     <message>
@@ -373,7 +373,7 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>進階選項</source>
-        <extracomment>The tooltip of the button that unfolds the panel of choices.</extracomment>
+        <extracomment>The tooltip of the button that unfolds the panel of choices, while it reads &quot;進階&gt;&gt;&quot;.</extracomment>
         <translation>More options</translation>
     </message>
     <message>
@@ -388,7 +388,7 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
-        <extracomment>The tooltip of the choice of who calls first.</extracomment>
+        <extracomment>The tooltip of the choice of who calls first; name the choice as the frame&apos;s title does.</extracomment>
         <translation>Who calls first in Ravlo</translation>
     </message>
     <message>
@@ -440,6 +440,12 @@ Right click: take it back.</translation>
         <source>進階&lt;&lt;</source>
         <extracomment>The button that folds the panel of choices away: 65 x 25 px.</extracomment>
         <translation>Less &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>進階選項</source>
+        <comment>fold</comment>
+        <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
+        <translation>Fewer options</translation>
     </message>
 </context>
 </TS>

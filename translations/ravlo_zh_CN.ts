@@ -285,7 +285,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
-        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean.</extracomment>
+        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean. Its green cells lie under their covers until the game ends: green means not crossed out, not &quot;open&quot;.</extracomment>
         <translation>电脑的格子：绿色为未消去，红色为已消去</translation>
     </message>
     <message>
@@ -373,7 +373,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>進階選項</source>
-        <extracomment>The tooltip of the button that unfolds the panel of choices.</extracomment>
+        <extracomment>The tooltip of the button that unfolds the panel of choices, while it reads &quot;進階&gt;&gt;&quot;.</extracomment>
         <translation>高级选项</translation>
     </message>
     <message>
@@ -388,7 +388,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
-        <extracomment>The tooltip of the choice of who calls first.</extracomment>
+        <extracomment>The tooltip of the choice of who calls first; name the choice as the frame&apos;s title does.</extracomment>
         <translation>Ravlo的先后顺序</translation>
     </message>
     <message>
@@ -440,6 +440,12 @@ Without options it opens the game.</source>
         <source>進階&lt;&lt;</source>
         <extracomment>The button that folds the panel of choices away: 65 x 25 px.</extracomment>
         <translation>高级&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>進階選項</source>
+        <comment>fold</comment>
+        <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
+        <translation>高级选项</translation>
     </message>
 </context>
 </TS>
