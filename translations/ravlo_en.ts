@@ -141,7 +141,7 @@ Without options it opens the game.</translation>
     <message>
         <source>雖然你贏了，電腦想這只是你運氣好，有膽就再來一場</source>
         <extracomment>Remark 2: the player&apos;s call won the game for the player.</extracomment>
-        <translation>You won, but the computer thinks it was just luck. Play again if you dare.</translation>
+        <translation>You won, but the computer calls it luck. Play again if you dare.</translation>
     </message>
     <message>
         <source>笨蛋，你讓電腦贏了</source>
@@ -161,7 +161,7 @@ Without options it opens the game.</translation>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
         <extracomment>Remark 6: the computer&apos;s call won the game for the computer.</extracomment>
-        <translation>The computer wins, just as expected.</translation>
+        <translation>The computer won, just as expected.</translation>
     </message>
     <message>
         <source>電腦放話 - %1</source>
@@ -201,7 +201,7 @@ Thanks for playing. Good luck!</translation>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>Two secrets: place your numbers so lines add up to 65 (15 at right); find the other for &quot;divine help&quot;.</translation>
+        <translation>Two secrets: place your numbers so lines add up to 65 (15 at right); find the other for “divine help”.</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@ Thanks for playing. Good luck!</translation>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
         <extracomment>Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the cells: two lines. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
         <translation>Left click: place a number.
-Right click: take it back.</translation>
+Right click: take back last.</translation>
     </message>
     <message>
         <source>上一步</source>
@@ -243,12 +243,12 @@ Right click: take it back.</translation>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
-        <translation>Both boards hold 1 to 25 at random. Take turns calling a number, which is crossed out on both. Five crossed cells in a row, column or diagonal make a line. Enough lines win.</translation>
+        <translation>Both boards hold 1–25 in random order. Take turns calling a number; it is crossed out on both. A row, column or diagonal fully crossed out is a line. First to five lines wins.</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
-        <translation>Six computer taunts (2x3): who made the last call, times you win, draw or lose.</translation>
+        <translation>Six computer taunts (2 × 3): whose call ended the game, by win, draw or loss.</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@ Right click: take it back.</translation>
     <message>
         <source>你的格子:綠色是未消去的 , 紅色是已消去</source>
         <extracomment>The tooltip of each cell of the player&apos;s board: what its colours mean.</extracomment>
-        <translation>Your cells: green is open, red is crossed out</translation>
+        <translation>Your cells: green ones are not crossed out yet, red ones are</translation>
     </message>
     <message>
         <source>電腦的狀態</source>
@@ -285,8 +285,8 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
-        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean.</extracomment>
-        <translation>Computer&apos;s cells: green is open, red is crossed out</translation>
+        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean. Its green cells lie under their covers until the game ends: green means not crossed out, not &quot;open&quot;.</extracomment>
+        <translation>Computer&apos;s cells: green ones are not crossed out yet, red ones are</translation>
     </message>
     <message>
         <source>你點過的數字</source>
@@ -331,7 +331,7 @@ Right click: take it back.</translation>
     <message>
         <source>關於...</source>
         <extracomment>The help menu&apos;s item that opens the about window.</extracomment>
-        <translation>About...</translation>
+        <translation>About…</translation>
     </message>
 </context>
 <context>
@@ -354,7 +354,7 @@ Right click: take it back.</translation>
     <message>
         <source>不想輸入就打Vantrel吧 , 用我的名字保證&quot;如有神助&quot; !</source>
         <extracomment>The player&apos;s name box&apos;s tooltip, hinting at the name code: keep &quot;Vantrel&quot; as it is, and &quot;divine help&quot; as the about window words it.</extracomment>
-        <translation>No name in mind? Type Vantrel: my name promises &quot;divine help&quot;!</translation>
+        <translation>No name in mind? Type Vantrel: my name promises “divine help”!</translation>
     </message>
     <message>
         <source>                    電腦:</source>
@@ -373,7 +373,7 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>進階選項</source>
-        <extracomment>The tooltip of the button that unfolds the panel of choices.</extracomment>
+        <extracomment>The tooltip of the button that unfolds the panel of choices, while it reads &quot;進階&gt;&gt;&quot;.</extracomment>
         <translation>More options</translation>
     </message>
     <message>
@@ -388,8 +388,8 @@ Right click: take it back.</translation>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
-        <extracomment>The tooltip of the choice of who calls first.</extracomment>
-        <translation>Who calls first in Ravlo</translation>
+        <extracomment>The tooltip of the choice of who calls first; name the choice as the frame&apos;s title does.</extracomment>
+        <translation>Who starts in Ravlo</translation>
     </message>
     <message>
         <source>先後順序</source>
@@ -440,6 +440,12 @@ Right click: take it back.</translation>
         <source>進階&lt;&lt;</source>
         <extracomment>The button that folds the panel of choices away: 65 x 25 px.</extracomment>
         <translation>Less &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>進階選項</source>
+        <comment>fold</comment>
+        <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
+        <translation>Fewer options</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source> 已消去</source>
         <extracomment>Spoken by a screen reader, never shown: added to a cell&apos;s name once its number is called.</extracomment>
-        <translation> 已消去</translation>
+        <translation> 已划掉</translation>
     </message>
     <message>
         <source>你的格子，</source>
@@ -104,7 +104,7 @@ Without options it opens the game.</source>
         <source>Qt&apos;s own options work as well, for example -style NAME,
 -platform NAME and -reverse.</source>
         <extracomment>The last lines of --help: keep the options (-style NAME, -platform NAME, -reverse) as they are.</extracomment>
-        <translation>Qt 自己的选项也能用，例如 -style NAME、
+        <translation>也支持 Qt 的标准选项，例如 -style NAME、
 -platform NAME 和 -reverse。</translation>
     </message>
     <message>
@@ -201,7 +201,7 @@ Without options it opens the game.</source>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>本程序有两大秘籍，一是在填数字的时候，使输入的每一行相加为65（如右图每行相加为15），另一个就自己找吧，找到了你会“如有神助”</translation>
+        <translation>本程序有两大秘籍：一是自行输入数字时，让每一行的和都是65（如右图每行的和都是15）；另一个就自己找吧，找到了你会“如有神助”</translation>
     </message>
 </context>
 <context>
@@ -243,12 +243,12 @@ Without options it opens the game.</source>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
-        <translation>一开始双方都有25格，里面是打乱顺序的1~25，轮到你时，选择其中一格数字划掉，电脑也会选择其中一格数字划掉，划掉的五格连成一条直线（竖的、横的、斜的都可以），直到一方有五条直线时，即告胜利。</translation>
+        <translation>双方各有一个25格的棋盘，1到25随机排列。双方轮流点数字，点过的数字在两个棋盘上都会划掉。一行、一列或一条斜线的五格都划掉，就连成一条直线。先连成五条直线的一方获胜。</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
-        <translation>电脑喊话的情形一共有六种（2x3），分别是你点的/电脑点的 x 你赢/平局/电脑赢</translation>
+        <translation>电脑喊话共有六种（2×3）：最后一步是你点的/电脑点的 × 你赢/平手/电脑赢</translation>
     </message>
 </context>
 <context>
@@ -271,22 +271,22 @@ Without options it opens the game.</source>
     <message>
         <source>你的狀態</source>
         <extracomment>The tooltip of the frame round the player&apos;s board (its title is the player&apos;s name).</extracomment>
-        <translation>你的状态</translation>
+        <translation>你的棋盘</translation>
     </message>
     <message>
         <source>你的格子:綠色是未消去的 , 紅色是已消去</source>
         <extracomment>The tooltip of each cell of the player&apos;s board: what its colours mean.</extracomment>
-        <translation>你的格子：绿色为未消去，红色为已消去</translation>
+        <translation>你的格子：绿色表示未划掉，红色表示已划掉</translation>
     </message>
     <message>
         <source>電腦的狀態</source>
         <extracomment>The tooltip of the frame round the computer&apos;s board (its title is the computer&apos;s name).</extracomment>
-        <translation>电脑的状态</translation>
+        <translation>电脑的棋盘</translation>
     </message>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
-        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean.</extracomment>
-        <translation>电脑的格子：绿色为未消去，红色为已消去</translation>
+        <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean. Its green cells lie under their covers until the game ends: green means not crossed out, not &quot;open&quot;.</extracomment>
+        <translation>电脑的格子：绿色表示未划掉，红色表示已划掉</translation>
     </message>
     <message>
         <source>你點過的數字</source>
@@ -349,7 +349,7 @@ Without options it opens the game.</source>
     <message>
         <source>請輸入您的大名:</source>
         <extracomment>Left of the player&apos;s name box, which covers all past its first 88 px; a longer text is squeezed. A screen reader names the box by it.</extracomment>
-        <translation>         您的大名：</translation>
+        <translation>         你的名字：</translation>
     </message>
     <message>
         <source>不想輸入就打Vantrel吧 , 用我的名字保證&quot;如有神助&quot; !</source>
@@ -373,7 +373,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>進階選項</source>
-        <extracomment>The tooltip of the button that unfolds the panel of choices.</extracomment>
+        <extracomment>The tooltip of the button that unfolds the panel of choices, while it reads &quot;進階&gt;&gt;&quot;.</extracomment>
         <translation>高级选项</translation>
     </message>
     <message>
@@ -388,7 +388,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
-        <extracomment>The tooltip of the choice of who calls first.</extracomment>
+        <extracomment>The tooltip of the choice of who calls first; name the choice as the frame&apos;s title does.</extracomment>
         <translation>Ravlo的先后顺序</translation>
     </message>
     <message>
@@ -409,7 +409,7 @@ Without options it opens the game.</source>
     <message>
         <source>你要如何決定1~25的數字排列方式</source>
         <extracomment>The tooltip of the choice of how the player&apos;s numbers 1 to 25 are laid out.</extracomment>
-        <translation>你要如何决定1~25的数字排列方式</translation>
+        <translation>选择你的棋盘上1到25的排列方式</translation>
     </message>
     <message>
         <source>數字順序</source>
@@ -419,7 +419,7 @@ Without options it opens the game.</source>
     <message>
         <source>亂數決定</source>
         <extracomment>The option that the player&apos;s numbers are dealt at random: 73 px, its round button included.</extracomment>
-        <translation>随机决定</translation>
+        <translation>随机排列</translation>
     </message>
     <message>
         <source>自行輸入</source>
@@ -440,6 +440,12 @@ Without options it opens the game.</source>
         <source>進階&lt;&lt;</source>
         <extracomment>The button that folds the panel of choices away: 65 x 25 px.</extracomment>
         <translation>高级&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>進階選項</source>
+        <comment>fold</comment>
+        <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
+        <translation>高级选项</translation>
     </message>
 </context>
 </TS>

@@ -142,7 +142,8 @@ void MainWindow::build_board()
                                //: The tooltip of the frame round the computer's board (its title is the computer's name).
                                twips_rect(3480, 120, 2295, 2655), tr("電腦的狀態"));
 
-    //: The tooltip of each cell and cover of the computer's board: what its colours mean.
+    //: The tooltip of each cell and cover of the computer's board: what its colours mean. Its green
+    //: cells lie under their covers until the game ends: green means not crossed out, not "open".
     const QString pc_tip = tr("電腦的格子:綠色是未消去的 , 紅色是已消去");
     for (int k = 0; k < kCells; ++k) {
         controls.pc_cells[k] = make_cell(client, "pccom", CellRole::computer, k, 3720, pc_tip);

@@ -35,11 +35,11 @@ inline const std::array<ExpectedTaunt, 6> kExpectedTauntsSimplified = {{
 
 inline const std::array<ExpectedTaunt, 6> kExpectedTauntsEnglish = {{
     {"Computer taunt #1", "Hmm, not bad: you held the computer to a draw."},
-    {"Computer taunt #2", "You won, but the computer thinks it was just luck. Play again if you dare."},
+    {"Computer taunt #2", "You won, but the computer calls it luck. Play again if you dare."},
     {"Computer taunt #3", "Dummy! You handed the computer the win."},
     {"Computer taunt #4", "The computer knows you only drew by luck."},
     {"Computer taunt #5", "…The computer actually let you win…"},
-    {"Computer taunt #6", "The computer wins, just as expected."},
+    {"Computer taunt #6", "The computer won, just as expected."},
 }};
 
 }  // namespace ravlo::testing

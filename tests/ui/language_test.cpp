@@ -50,7 +50,7 @@ const Words kRestart = {"重新開始", "重新开始", "Restart"};
 const Words kExit = {"結束", "退出", "Exit"};
 const Words kHelpMenu = {"說明(H)", "帮助(H)", "Help"};
 const Words kHelpTopics = {"說明主題", "帮助主题", "Help topics"};
-const Words kAbout = {"關於...", "关于...", "About..."};
+const Words kAbout = {"關於...", "关于...", "About…"};
 const Words kNewGameTitle = {"新遊戲", "新游戏", "New game"};
 const Words kStartGame = {"開始遊戲", "开始游戏", "Start"};
 const Words kPanelFolded = {"進階>>", "高级>>", "More >>"};
@@ -58,7 +58,7 @@ const Words kPanelOpen = {"進階<<", "高级<<", "Less <<"};
 const Words kNameTip = {
     "不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !",
     "不想输入就打Vantrel吧，用我的名字保证“如有神助”！",
-    "No name in mind? Type Vantrel: my name promises \"divine help\"!"};
+    "No name in mind? Type Vantrel: my name promises “divine help”!"};
 const Words kHelpTitle = {"說明主題", "帮助主题", "Help topics"};
 const Words kAboutTitle = {"關於   Ravlo V1.00.exe", "关于   Ravlo V1.00.exe", "About Ravlo V1.00.exe"};
 const Words kOk = {"確定", "确定", "OK"};
@@ -120,6 +120,7 @@ private Q_SLOTS:
     void the_first_listed_language_decides_data();
     void the_first_listed_language_decides();
     void a_whole_game_ends_with_the_remark_in_the_language();
+    void every_remark_reads_on_one_line();
     void every_window_shows_the_language();
     void texts_are_set_in_the_language_face();
     void qt_own_words_follow_the_language_data();
@@ -244,6 +245,35 @@ void LanguageTest::a_whole_game_ends_with_the_remark_in_the_language()
     QCOMPARE(remarks[0].title, QString::fromStdString(expected.title));
     QCOMPARE(remarks[0].text, QString::fromStdString(expected.text));
     QCOMPARE(remarks[0].buttons, QStringList{in(language_, kOk)});
+}
+
+void LanguageTest::every_remark_reads_on_one_line()
+{
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Each remark is a single sentence or two: broken over two lines it strands a word.
+    QStringList wrapped;
+    int shown = 0;
+    for (int remark = 1; remark <= 6; ++remark) {
+        when_message_box([&](QMessageBox* box) {
+            ++shown;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr || label->text() != box->text()) {
+                wrapped << QStringLiteral("%1: no label shows the text").arg(remark);
+            } else {
+                const QFontMetricsF metrics(label->font(), label);
+                const QRectF used = metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+                if (used.height() > metrics.lineSpacing() * 1.5)
+                    wrapped << QStringLiteral("%1: \"%2\" takes %3 px in %4 px").arg(remark).arg(label->text())
+                                   .arg(used.height()).arg(label->contentsRect().width());
+            }
+            click(box->buttons().constFirst());
+        });
+        form.engine().game.view.show_taunt(remark);
+    }
+    QCOMPARE(shown, 6);
+    QVERIFY2(wrapped.isEmpty(), qUtf8Printable(wrapped.join(QLatin1Char('\n'))));
 }
 
 void LanguageTest::every_window_shows_the_language()

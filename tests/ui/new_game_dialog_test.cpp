@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdint>
 #include <memory>
@@ -91,6 +93,8 @@ private Q_SLOTS:
     void names_reach_the_frames_unchanged();
     void target_three_and_seven_with_the_arrows();
     void panel_folds_at_every_showing_and_values_are_kept();
+    void panel_tooltip_follows_the_button_data();
+    void panel_tooltip_follows_the_button();
     void option_pairs_are_separate_exclusive_groups();
     void activation_runs_once_per_showing();
     void close_box_starts_nothing_and_brings_back_the_design_values();
@@ -268,6 +272,50 @@ void NewGameDialogTest::panel_folds_at_every_showing_and_values_are_kept()
     });
     table.form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
     QVERIFY(kept);
+}
+
+void NewGameDialogTest::panel_tooltip_follows_the_button_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("unfold");
+    QTest::addColumn<QString>("fold");
+    // The original names the panel in both states; English says what a press does.
+    QTest::newRow("original") << QString() << QStringLiteral("進階選項") << QStringLiteral("進階選項");
+    QTest::newRow("English") << QStringLiteral(":/i18n/ravlo_en.qm") << QStringLiteral("More options")
+                             << QStringLiteral("Fewer options");
+}
+
+void NewGameDialogTest::panel_tooltip_follows_the_button()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, unfold);
+    QFETCH(QString, fold);
+    QTranslator translator;
+    if (!words.isEmpty()) {
+        QVERIFY(translator.load(words));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    Table table;
+    // Unfolded, folded again, unfolded and left open by the close box, then the next showing.
+    QStringList folded_tips;
+    QStringList open_tips;
+    for (int showing = 0; showing < 2; ++showing) {
+        when_modal("FormNewgame", [&](QWidget* dialog) {
+            auto* button = table.control<QPushButton>("showform");
+            for (int press = 0; press < 2; ++press) {
+                folded_tips << button->toolTip();
+                click(button);
+                open_tips << button->toolTip();
+                if (press == 0) click(button);
+            }
+            dialog->close();
+        });
+        table.form.findChild<QAction*>(QStringLiteral("newgame"))->trigger();
+    }
+    QCOMPARE(folded_tips, QStringList(4, unfold));
+    QCOMPARE(open_tips, QStringList(4, fold));
 }
 
 void NewGameDialogTest::option_pairs_are_separate_exclusive_groups()

@@ -87,9 +87,7 @@ void NewGameDialog::build()
     //: The start button (105 x 25 px) and its tooltip; the hand-entry window's start button says the same.
     start_button_ = place(new QPushButton(tr("開始遊戲"), this), "start_game",
                         twips_rect(120, 1440, 1575, 375), tr("開始遊戲"));
-    panel_button_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375),
-                      //: The tooltip of the button that unfolds the panel of choices.
-                      tr("進階選項"));
+    panel_button_ = place(new QPushButton(this), "showform", twips_rect(1680, 1440, 975, 375), unfold_tip());
     // No button is the dialog's default: Enter presses the focused button only
     // (keyPressEvent), and in a name box it starts.
     start_button_->setAutoDefault(false);
@@ -117,7 +115,7 @@ void NewGameDialog::build()
     grey.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
     target_text_->setPalette(grey);
 
-    //: The tooltip of the choice of who calls first.
+    //: The tooltip of the choice of who calls first; name the choice as the frame's title does.
     const QString order_tip = tr("Ravlo的先後順序");
     //: The title of the frame round the choice of who calls first; the frame is 105 px wide.
     place(new QGroupBox(tr("先後順序"), this), "Frame2", twips_rect(2880, 120, 1575, 1095), order_tip);
@@ -168,6 +166,12 @@ void NewGameDialog::build()
     }
 }
 
+QString NewGameDialog::unfold_tip()
+{
+    //: The tooltip of the button that unfolds the panel of choices, while it reads "進階>>".
+    return tr("進階選項");
+}
+
 void NewGameDialog::restore_design_values()
 {
     player_name_->setText(QStringLiteral("Player"));
@@ -178,6 +182,7 @@ void NewGameDialog::restore_design_values()
     target_text_->setText(QStringLiteral("5"));
     //: The button that unfolds the panel of choices: 65 x 25 px.
     panel_button_->setText(tr("進階>>"));
+    panel_button_->setToolTip(unfold_tip());
     panel_button_->setProperty("tag", QString());
     resize_for_panel(false);
 }
@@ -198,6 +203,9 @@ void NewGameDialog::set_panel(bool open)
 {
     //: The button that folds the panel of choices away: 65 x 25 px.
     panel_button_->setText(open ? tr("進階<<") : tr("進階>>"));
+    // The original's tooltip names the panel in both states; a translation may say what a press does.
+    //: The tooltip of the same button while it reads "進階<<" and folds the panel away.
+    panel_button_->setToolTip(open ? tr("進階選項", "fold") : unfold_tip());
     resize_for_panel(open);
     panel_button_->setProperty("tag", open ? QStringLiteral("H") : QStringLiteral("S"));
 }

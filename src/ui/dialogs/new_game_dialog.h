@@ -47,7 +47,8 @@ private:
     void build();
     void restore_design_values();
     void activate();
-    // Caption, size and tag of the panel button, in that order.
+    static QString unfold_tip();
+    // Caption, tooltip, size and tag of the panel button, in that order.
     void set_panel(bool open);
     void resize_for_panel(bool open);
 
