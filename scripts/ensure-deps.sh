@@ -5,10 +5,10 @@
 set -euo pipefail
 
 # The game's words: Qt Linguist builds them in, Qt's own come from its translations;
-# the original is set in AR PL UMing, Simplified Chinese in AR PL SungtiL GB and
-# English in Liberation Sans.
+# the original is set in AR PL UMing, Simplified Chinese in Ravlo Sans SC (made at build
+# time from fonts-noto-cjk's Noto Sans CJK SC by fontTools) and English in Liberation Sans.
 game_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n fonts-arphic-uming fonts-arphic-gbsn00lp fonts-liberation2)
+  qt6-translations-l10n fonts-arphic-uming fonts-noto-cjk fonttools fonts-liberation2)
 test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind desktop-file-utils
   appstream dbus at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland)
 # Debian's package tools; scripts/package.sh adds the Build-Depends of debian/control.

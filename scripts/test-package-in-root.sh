@@ -109,8 +109,8 @@ for path in "${expected[@]}"; do
 done
 check "fonts-arphic-uming came with it" in_root bash -c \
   'dpkg-query -W -f="\${Status}" fonts-arphic-uming | grep -q "ok installed" && fc-list | grep -q "AR PL UMing TW"'
-check "the Simplified Chinese face (fonts-arphic-gbsn00lp) came with it" in_root bash -c \
-  'dpkg-query -W -f="\${Status}" fonts-arphic-gbsn00lp | grep -q "ok installed" && fc-list | grep -q "AR PL SungtiL GB"'
+check "the Simplified Chinese face is inside the program" in_root bash -c \
+  'grep -q "Ravlo Sans SC" /usr/games/ravlo'
 check "the English face and Qt's own translations came with it" in_root bash -c \
   'fc-list | grep -q "Liberation Sans" && test -f /usr/share/qt6/translations/qtbase_zh_TW.qm &&
    test -f /usr/share/qt6/translations/qtbase_zh_CN.qm'

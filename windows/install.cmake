@@ -73,19 +73,18 @@ function(ravlo_install_windows_runtime)
   endforeach()
   install(FILES ${arphic_license} DESTINATION licenses)
   install(FILES /usr/share/doc/fonts-arphic-uming/copyright DESTINATION licenses RENAME AR-PL-UMing-copyright.txt)
-  install(FILES /usr/share/doc/fonts-arphic-gbsn00lp/copyright DESTINATION licenses
-          RENAME AR-PL-SungtiL-GB-copyright.txt)
+  # Ravlo Sans SC, compiled into the program, is Noto Sans CJK SC under the SIL Open Font License.
+  install(FILES /usr/share/doc/fonts-noto-cjk/copyright DESTINATION licenses RENAME Ravlo-Sans-SC-Noto-CJK-OFL.txt)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME ravlo-GPL-3.0.txt)
   # Qt's licences and those of the code it bundles (FreeType, HarfBuzz, zlib, PCRE2 ...).
   install(DIRECTORY ${QT6_INSTALL_PREFIX}/share/licenses/qt6-base DESTINATION licenses
           PATTERN "LicenseRef-Qt-Commercial*" EXCLUDE)
 endfunction()
 
-# AR PL UMing, the Ming face of the original on a Windows without 新細明體, and
-# AR PL SungtiL GB, the mainland Song face of the Simplified texts; both under
-# the Arphic Public License (Debian's fonts-arphic-uming and fonts-arphic-gbsn00lp).
-set(RAVLO_WINDOWS_FONTS /usr/share/fonts/truetype/arphic/uming.ttc
-                        /usr/share/fonts/truetype/arphic-gbsn00lp/gbsn00lp.ttf)
+# AR PL UMing, the Ming face of the original on a Windows without 新細明體, under
+# the Arphic Public License (Debian's fonts-arphic-uming). The Simplified face is
+# compiled into the program.
+set(RAVLO_WINDOWS_FONTS /usr/share/fonts/truetype/arphic/uming.ttc)
 set(arphic_license ${PROJECT_BINARY_DIR}/windows/ARPHICPL.TXT)
 execute_process(COMMAND gzip -dc /usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz
                 OUTPUT_FILE ${arphic_license} RESULT_VARIABLE unzipped)

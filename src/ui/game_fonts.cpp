@@ -19,6 +19,17 @@ namespace {
 // The family name the texts were laid out for; install_ming_substitution() maps it to an installed face.
 QString ming_family() { return QStringLiteral("新細明體"); }
 
+// The Simplified Chinese face the game carries in its resources.
+QString simplified_family() { return QStringLiteral("Ravlo Sans SC"); }
+
+// Adds the faces compiled in for a language; only Simplified Chinese has any.
+void add_compiled_in_faces(Language language)
+{
+    if (language != Language::simplified) return;
+    for (const char* file : {":/faces/RavloSansSC-Regular.otf", ":/faces/RavloSansSC-Bold.otf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
 struct GameFace {
     QString family;
     bool bitmaps = false;  // carries bitmaps for the game's sizes (the Ming faces)
@@ -29,14 +40,15 @@ std::vector<GameFace> wanted_faces(Language language)
 {
     switch (language) {
     case Language::simplified:
-        // The mainland Song face, the Ming face's counterpart there: mainland glyph
-        // forms, and ，。、 set low at the left of their cell, as mainland type sets
-        // them (UMing CN shares UMing TW's outlines and bitmaps, Taiwan's forms). It
-        // has no bitmaps, and its hinting breaks strokes unsmoothed at 12 px, so it is
-        // smoothed. Fontconfig names it in Chinese under a Chinese locale. Without it,
-        // the Ming face at least keeps the Chinese in one face.
-        return {{QStringLiteral("AR PL SungtiL GB"), false}, {QStringLiteral("文鼎ＰＬ简报宋"), false},
-                {QStringLiteral("AR PL UMing CN"), true}};
+        // Ravlo Sans SC: Noto Sans CJK SC with its line set to its em box, compiled
+        // in (tools/derive_face.py). Mainland glyph forms, ，。、 low at the left of
+        // their cell, one design for digits and Latin letters, and strokes dark enough
+        // at 12 px; a mainland reader picked it over Song, Hei and bitmap faces, each
+        // drawn in these windows. Noto's own line, 17 px at 12 px, would not fit them.
+        // Without it, the mainland Song face (named in Chinese by fontconfig under a
+        // Chinese locale), then the Ming face, keep the Chinese in one face.
+        return {{simplified_family(), false}, {QStringLiteral("AR PL SungtiL GB"), false},
+                {QStringLiteral("文鼎ＰＬ简报宋"), false}, {QStringLiteral("AR PL UMing CN"), true}};
     case Language::english:
         // Latin letters at 9 pt read better in a hinted sans face; this one is
         // narrow and short enough for the lines the Ming texts were given.
@@ -74,6 +86,7 @@ const GameFace& game_face()
     static const GameFace face = [] {
         install_ming_substitution();
         const Language language = current_language();
+        add_compiled_in_faces(language);
         const std::vector<GameFace> wanted = wanted_faces(language);
         if (const auto face = first_installed(wanted)) return *face;
         // None on the system: the faces that came with the game, where they did.

@@ -83,12 +83,11 @@ const std::array<ExpectedTaunt, 6>& taunts_in(Language language)
     return kExpectedTaunts;
 }
 
-// The face each language's texts are drawn in, by each name the system may give it
-// (fontconfig names the mainland face in Chinese under a Chinese locale).
+// The face each language's texts are drawn in, by each name the system may give it.
 QStringList face_of(Language language)
 {
     switch (language) {
-    case Language::simplified: return {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("文鼎ＰＬ简报宋")};
+    case Language::simplified: return {QStringLiteral("Ravlo Sans SC")};
     case Language::english: return {QStringLiteral("Liberation Sans")};
     case Language::original: break;
     }
