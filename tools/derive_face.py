@@ -6,11 +6,13 @@
 
 Noto's own line is 1.448 em (17.4 px at the windows' 12 px) where the windows
 give a line 12 to 13 px, so its texts would not fit. The copy keeps Noto's
-glyphs and hints unchanged and gives the line the ideographic em box, 880 up
-and 120 down, which every Chinese glyph and the Latin letters of the game's
-texts keep inside: 12 px at 12 px. It holds GB 2312 (the characters of
-mainland names), printable ASCII and every character of the translation, and
-is renamed, as the SIL Open Font License asks of a modified font.
+glyphs and hints unchanged and gives the line one em, 840 units up and 160
+down, 12 px at 12 px: the Chinese glyphs reach 856 and -161, and the two pixels
+below the baseline keep most of a y or p in a group box's title, which clips
+at the line. It holds printable ASCII and the characters of the translation
+and no more: 0.1 MB, where GB 2312 made 3.4 MB and cost start-up a third more
+time (a name typed in other characters is drawn in a fallback face). It is
+renamed, as the SIL Open Font License asks of a modified font.
 Nothing in it depends on the time or the build folder: the same input gives
 the same bytes.
 """
@@ -24,20 +26,12 @@ from fontTools.ttLib import TTCollection
 
 SOURCE_FAMILY = "Noto Sans CJK SC"
 FAMILY = "Ravlo Sans SC"
-ASCENT, DESCENT = 880, -120  # the ideographic em box of the source, in its 1000 units
+ASCENT, DESCENT = 840, -160  # one em of the source's 1000 units
 USE_TYPO_METRICS = 1 << 7
 
 
 def wanted_characters(ts_path):
-    characters = {chr(c) for c in range(0x20, 0x7F)}
-    # Every character GB 2312 encodes: rows 0xA1..0xF7, cells 0xA1..0xFE.
-    for row in range(0xA1, 0xF8):
-        for cell in range(0xA1, 0xFF):
-            try:
-                characters.add(bytes((row, cell)).decode("gb2312"))
-            except UnicodeDecodeError:
-                pass
-    return {c for c in characters | translated_characters(ts_path) if c.isprintable()}
+    return {chr(c) for c in range(0x20, 0x7F)} | translated_characters(ts_path)
 
 
 def translated_characters(ts_path):
@@ -80,7 +74,7 @@ def rename(font, style):
     name.names = [record for record in name.names if record.nameID in kept]
     for name_id, text in ((1, FAMILY), (2, style), (3, f"{postscript};{version}"), (4, full),
                           (5, version), (6, postscript),
-                          (10, f"Noto Sans CJK SC with the line set to its em box, for the game Ravlo.")):
+                          (10, "Noto Sans CJK SC with a line of one em, for the game Ravlo.")):
         name.setName(text, name_id, 3, 1, 0x409)
         name.setName(text, name_id, 1, 0, 0)
     if "CFF " in font:
@@ -95,10 +89,6 @@ def main(argv):
         sys.exit(__doc__)
     source, out, style, ts_path = argv[1:]
     characters = wanted_characters(ts_path)
-    if style != "Regular":
-        # Bold draws only the digits, the scores and the open cells: the
-        # translation's characters and ASCII are plenty.
-        characters = {c for c in characters if ord(c) < 0x80} | translated_characters(ts_path)
     font = source_font(source)
     options = subset.Options()
     options.hinting = True

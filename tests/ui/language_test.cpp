@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRawFont>
+#include <QTextEdit>
 #include <QTest>
 #include <QTranslator>
 
@@ -94,6 +96,39 @@ QStringList face_of(Language language)
     return {QStringLiteral("AR PL UMing TW")};
 }
 
+// The characters of `text` that `font`'s own face lacks: a fallback face would draw them.
+QString not_in_face(const QFont& font, const QString& text)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    QString missing;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('&') || missing.contains(c)) continue;
+        if (!face.supportsCharacter(c)) missing += c;
+    }
+    return missing;
+}
+
+// Each text of a window and its widgets drawn partly in another face than its own.
+QStringList texts_out_of_face(QWidget* window)
+{
+    QStringList faults;
+    const auto check = [&faults](QWidget* widget, const QString& text) {
+        const QString missing = not_in_face(widget->font(), text);
+        if (!missing.isEmpty()) faults << QStringLiteral("%1 \"%2\" lacks %3").arg(widget->objectName(), text, missing);
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) check(label, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(button, button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) check(group, group->title());
+        if (auto* edit = qobject_cast<QTextEdit*>(widget)) check(edit, edit->toPlainText());
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            check(menu, menu->title());
+            for (const QAction* action : menu->actions()) check(menu, action->text());
+        }
+    }
+    return faults;
+}
+
 // True when a control shows the words expected; says which control and what it shows when not.
 bool shows(const char* what, const QString& shown, const QString& expected)
 {
@@ -122,6 +157,7 @@ private Q_SLOTS:
     void every_remark_reads_on_one_line();
     void every_window_shows_the_language();
     void texts_are_set_in_the_language_face();
+    void every_character_is_in_the_face();
     void qt_own_words_follow_the_language_data();
     void qt_own_words_follow_the_language();
 
@@ -363,6 +399,35 @@ void LanguageTest::texts_are_set_in_the_language_face()
         const QString family = QFontInfo(font).family();
         QVERIFY2(face.contains(family), qUtf8Printable(QStringLiteral("%1 is drawn in %2").arg(QLatin1String(what), family)));
     }
+}
+
+void LanguageTest::every_character_is_in_the_face()
+{
+    // A character the face lacks is drawn in whatever face the system falls back
+    // on: another design, weight and height in the middle of a word.
+    MainWindow form;
+    QStringList faults;
+    when_modal("FormNewgame", [&](QWidget* dialog) {
+        click(named<QPushButton>(dialog, "showform"));  // the advanced panel's words too
+        faults << texts_out_of_face(dialog);
+        click(named<QWidget>(dialog, "start_game"));
+    });
+    start_up(form);
+    QVERIFY(make_active(&form));
+    faults << texts_out_of_face(&form);
+    for (const auto& [window, item] : {std::pair{"HelpForm", "help_form"}, std::pair{"FormAbout", "about"}}) {
+        when_modal(window, [&](QWidget* shown) {
+            faults << texts_out_of_face(shown);
+            shown->close();
+        });
+        named<QAction>(&form, QString::fromLatin1(item))->trigger();
+    }
+    for (const ExpectedTaunt& taunt : taunts_in(language_)) {
+        const QString text = QString::fromStdString(taunt.text);
+        const QString missing = not_in_face(window_font(), text);
+        if (!missing.isEmpty()) faults << QStringLiteral("remark \"%1\" lacks %2").arg(text, missing);
+    }
+    QVERIFY2(faults.isEmpty(), qUtf8Printable(faults.join(QLatin1Char('\n'))));
 }
 
 void LanguageTest::qt_own_words_follow_the_language_data()
