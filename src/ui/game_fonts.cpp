@@ -22,7 +22,8 @@ QString ming_family() { return QStringLiteral("新細明體"); }
 // The Simplified Chinese face the game carries in its resources.
 QString simplified_family() { return QStringLiteral("Ravlo Sans SC"); }
 
-// Adds the faces compiled in for a language; only Simplified Chinese has any.
+// Adds the faces compiled in for a language; only Simplified Chinese has any,
+// so the other languages' start-up does not read them.
 void add_compiled_in_faces(Language language)
 {
     if (language != Language::simplified) return;
@@ -40,8 +41,8 @@ std::vector<GameFace> wanted_faces(Language language)
 {
     switch (language) {
     case Language::simplified:
-        // Ravlo Sans SC: Noto Sans CJK SC with its line set to its em box, compiled
-        // in (tools/derive_face.py). Mainland glyph forms, ，。、 low at the left of
+        // Ravlo Sans SC: Noto Sans CJK SC with a line of one em, compiled in
+        // (tools/derive_face.py). Mainland glyph forms, ，。、 low at the left of
         // their cell, one design for digits and Latin letters, and strokes dark enough
         // at 12 px; a mainland reader picked it over Song, Hei and bitmap faces, each
         // drawn in these windows. Noto's own line, 17 px at 12 px, would not fit them.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's fonts, resolved once for the language installed: the Ming face the
-// Traditional-Chinese texts were laid out for, the mainland Song face for Simplified
+// Traditional-Chinese texts were laid out for, the game's own mainland sans face for Simplified
 // Chinese, and a screen sans face for English.
 
 #include <QByteArray>
