@@ -399,6 +399,8 @@ void LanguageTest::texts_are_set_in_the_language_face()
         const QString family = QFontInfo(font).family();
         QVERIFY2(face.contains(family), qUtf8Printable(QStringLiteral("%1 is drawn in %2").arg(QLatin1String(what), family)));
     }
+    // The Simplified face comes with its own bold, which the scores and open cells are drawn in.
+    if (language_ == Language::simplified) QCOMPARE(QRawFont::fromFont(label_font()).styleName(), QStringLiteral("Bold"));
 }
 
 void LanguageTest::every_character_is_in_the_face()
