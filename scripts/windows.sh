@@ -37,6 +37,12 @@ out=build/windows
 
 scripts/windows/package.sh "$out/cmake" "$out" --tests
 say "built and tested"
+# What the player reads: the installed files' text on the real platform under
+# Wine, against the Linux build's, in every language at 100 % and 150 %.
+cmake --preset release >"$out/linux-configure.log" 2>&1 || { tail -n 30 "$out/linux-configure.log"; exit 1; }
+cmake --build --preset release --target ravlo >/dev/null
+scripts/windows/check-drawing.sh "$out/stage/ravlo-$version" build/release/src/ui/ravlo "$out/drawing"
+say "the text is drawn as on Linux"
 if [[ $mode == --tests-only ]]; then
   ls -l "$out"/ravlo-"$version"-*
   exit 0
