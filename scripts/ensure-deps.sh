@@ -15,9 +15,11 @@ test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev 
 package_packages=(dpkg-dev)
 # For Windows (scripts/windows.sh): the cross compiler, Debian's Qt source and its
 # host tools, Debian's GoogleTest source, the icon and installer makers, and Wine
-# on a virtual X server to run the tests and play the installed game.
+# on a virtual X server to run the tests and play the installed game; a mainland
+# Song face to stand for a Simplified Chinese Windows' own 宋体.
 windows_packages=("${game_packages[@]}" dpkg-dev g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools
-  icoutils nsis zip unzip wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 locales)
+  icoutils nsis zip unzip wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 locales
+  fonts-arphic-gbsn00lp)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;

@@ -29,9 +29,8 @@ xvfb_pid=$!
 for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$out/display")
 
-# The Simplified Chinese face that a mainland Windows's 宋体 stands for here:
-# the one the game ships for Simplified Chinese.
-cn_face=$(find "$stage/fonts" -maxdepth 1 -type f ! -name uming.ttc \( -name '*.tt[cf]' -o -name '*.otf' \) | sort | head -n 1)
+# A mainland Windows's own Song face, 宋体, stands for here as Debian's mainland Song face.
+cn_face=$(fc-list -f '%{file}\n' 'AR PL SungtiL GB' | head -n 1)
 
 if [[ $all == --all ]]; then
   kinds=(none tw cn) scales=(1 1.25 1.5 2) smoothings=(cleartype off)
