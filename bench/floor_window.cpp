@@ -13,6 +13,11 @@
 
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    // Drawn by Qt's own FreeType, as the game draws its text on Windows
+    // (src/ui/game_fonts.cpp); GDI is not what the game pays for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     QApplication app(argc, argv);
     // The face src/ui/game_fonts.cpp resolves for the original, asked for by its installed name.
     QFont ming(QStringLiteral("AR PL UMing TW"));
