@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine, as a new Windows user meets it: in a fresh Wine
-# prefix on a virtual X server, with no Chinese face on the system (Wine sees
-# only Liberation Sans, Arial's stand-in), it
+# prefix set up as a player's Windows (windows/wine-prefix.sh) on a virtual X
+# server, with no Chinese face on the system, it
 #   - installs interactively (Enter through every page) and silently (/S),
 #   - checks the files, the Start menu shortcut and the Apps list entry,
 #   - checks each window's border bits (windows/tests/window_borders.sh),
@@ -29,25 +29,16 @@ failed=0
 ok() { echo "ok: $*"; }
 fail() { echo "FAIL: $*"; failed=1; }
 
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# A Windows without the original's face and without the Linux faces
-# (Liberation's folder moved in Debian 13).
-liberation=$(dirname "$(fc-list -f '%{file}\n' 'Liberation Sans' | grep -m1 LiberationSans-Regular.ttf)")
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$liberation</dir>
-  <cachedir>$work/fontconfig-cache</cachedir>
-</fontconfig>
-CONF
-export FONTCONFIG_FILE=$work/fonts.conf
-
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
-wineboot -i >/dev/null 2>&1; wineserver -w
+# A Windows as a player has it, without the original's face and without the
+# Linux faces: ClearType on, Liberation Sans answering to "Arial".
+bash "$root/windows/wine-prefix.sh" "$work/windows" --dpi 96 --smoothing cleartype --faces none ||
+  { echo "FAIL: no Wine prefix"; exit 1; }
+# shellcheck source=/dev/null
+source "$work/windows/env"
 
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 instdir=$user_dir/AppData/Local/Programs/Ravlo
