@@ -106,14 +106,13 @@ QFont game_font(qreal points, QFont::Weight weight)
     QFont font(face.family);
     font.setPointSizeF(points);
     font.setWeight(weight);
-    if (face.bitmaps && ming_bitmaps_wanted()) {
-        font.setStyleStrategy(QFont::NoAntialias);
-    } else if (!face.bitmaps) {
-        // Hinted up and down only, as Linux draws these faces: the letters keep
-        // their design widths. Windows would round each to whole pixels, and
-        // "Computer" in 9 pt Arial would need 54 px of its button's 53.
-        font.setHintingPreference(QFont::PreferVerticalHinting);
-    }
+    if (face.bitmaps && ming_bitmaps_wanted()) font.setStyleStrategy(QFont::NoAntialias);
+    // Hinted up and down only, as Linux's fontconfig draws every face: letters
+    // keep their design widths, and a bold bitmap its width. FreeType on Windows
+    // would hint fully, rounding each letter to whole pixels: "Computer" in 9 pt
+    // Arial would need 54 px of its button's 53, and the Ming face's bold digits
+    // would stand a pixel apart.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

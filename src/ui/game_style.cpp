@@ -63,4 +63,21 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
     return QProxyStyle::standardIcon(which, option, widget);
 }
 
+int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    if (metric == PM_MenuBarVMargin || metric == PM_MenuBarPanelWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // Linux's style gives a menu bar item five pixels above and below its text;
+    // Windows' gives one more, which at 125 % and 150 % put the client area half
+    // a pixel lower and drew all its text on other pixels.
+    if (type == CT_MenuBarItem && !size.isEmpty()) result.setHeight(size.height() + 5);
+    return result;
+}
+
 }  // namespace ravlo

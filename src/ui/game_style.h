@@ -3,7 +3,9 @@
 // The application's style: the platform's own, except that the pictures Qt
 // asks for while it builds widgets (the menu bar's overflow arrow) are loaded
 // when they are first drawn, not at start-up. Loading the first picture loads
-// every image plug-in, and the arrow is seldom if ever shown.
+// every image plug-in, and the arrow is seldom if ever shown. And the menu bar
+// has one height everywhere, so the main window's client area, and every text
+// in it, sits on the same pixels on every platform at any scale.
 
 #include <QProxyStyle>
 
@@ -14,6 +16,11 @@ class GameStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    // The menu bar is as high on every platform: a line of text and five pixels.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
 };
 
 }  // namespace ravlo

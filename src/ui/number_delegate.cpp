@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace ravlo {
 
@@ -32,6 +34,19 @@ void NumberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const qreal top = option.rect.top() + (option.rect.height() - found->size().height()) / 2;
     painter->drawStaticText(QPointF(option.rect.left() + kMargin, top), *found);
     painter->restore();
+}
+
+QSize NumberDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // As Qt's common styles lay a line of text out: Windows' style adds two
+    // pixels a row, and its lists would scroll a number or two sooner.
+    QTextLayout layout(index.data().toString(), option.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    size.setHeight(qCeil(line.height()));
+    return size;
 }
 
 }  // namespace ravlo

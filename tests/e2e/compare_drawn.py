@@ -104,13 +104,26 @@ def ink(rows, box):
     return [[min(max((base - lum(rows[y][x])) / base, 0.0), 1.0) for x in range(x0, x1)] for y in range(y0, y1)]
 
 
-def boxes(picture, width, height, scale):
-    top = height - round(CLIENT_HEIGHT[picture] * scale / 15) if picture in CLIENT_HEIGHT else 0
+def client_origins(picture, reference_size, test_size, scale):
+    """Where the client area starts in each picture. A main window's sits under
+    its menu bar; a dialog's is the reference picture whole (Linux's X window is
+    the client area), and the other build's X window may hold a border and a
+    title bar round it (Wine draws them itself where no window manager does)."""
+    (a_w, a_h), (b_w, b_h) = reference_size, test_size
+    if picture in CLIENT_HEIGHT:
+        client = round(CLIENT_HEIGHT[picture] * scale / 15)
+        return (0, a_h - client), (0, b_h - client)
+    frame = (b_w - a_w) // 2
+    return (0, 0), (frame, b_h - a_h - frame)
+
+
+def boxes(picture, origin, scale):
+    left0, top0 = origin
     for name, left, place_top, w, h, inset in PLACES[picture]:
         pad = round(inset * scale)
-        x0, y0 = round(left * scale / 15) + pad, top + round(place_top * scale / 15) + pad
-        x1, y1 = round((left + w) * scale / 15) - pad, top + round((place_top + h) * scale / 15) - pad
-        yield name, (max(x0, 0), max(y0, 0), min(x1, width), min(y1, height))
+        x0, y0 = left0 + round(left * scale / 15) + pad, top0 + round(place_top * scale / 15) + pad
+        x1, y1 = left0 + round((left + w) * scale / 15) - pad, top0 + round((place_top + h) * scale / 15) - pad
+        yield name, (x0, y0, x1, y1)
 
 
 def save_diff(path, a, b):
@@ -144,12 +157,14 @@ def main(argv):
     for picture in PLACES:
         a_w, a_h, a_rows = read_picture(os.path.join(reference, picture))
         b_w, b_h, b_rows = read_picture(os.path.join(test, picture))
-        if (a_w, a_h) != (b_w, b_h):
-            print(f'FAIL: {picture}: {a_w}x{a_h} against {b_w}x{b_h}: the window sizes differ')
+        a_origin, b_origin = client_origins(picture, (a_w, a_h), (b_w, b_h), scale)
+        frame = b_origin[0] - a_origin[0]
+        if b_w - a_w != 2 * frame or b_origin[1] < 0 or frame < 0 or frame > 8 * scale:
+            print(f'FAIL: {picture}: {a_w}x{a_h} against {b_w}x{b_h}: not the same client area')
             failed += 1
             continue
-        for name, box in boxes(picture, a_w, a_h, scale):
-            a, b = ink(a_rows, box), ink(b_rows, box)
+        for (name, a_box), (_, b_box) in zip(boxes(picture, a_origin, scale), boxes(picture, b_origin, scale)):
+            a, b = ink(a_rows, a_box), ink(b_rows, b_box)
             diffs = [abs(p - q) for ra, rb in zip(a, b) for p, q in zip(ra, rb)]
             inked = [d for d, p, q in zip(diffs, (p for r in a for p in r), (q for r in b for q in r))
                      if p > 0.05 or q > 0.05]

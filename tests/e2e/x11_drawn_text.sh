@@ -56,6 +56,14 @@ click_twips() {  # WINDOW X Y (twips, in its client area)
   click_at "$(tx "$2")" "$(ty "$3")"
   pointer_away
 }
+# client_area WINDOW WIDTH HEIGHT: geometry, with gx, gy moved to the top left
+# of a client area of that size in twips. Without a window manager Wine draws
+# a tool window's small title bar and border inside its X window.
+client_area() {
+  geometry "$1"
+  local frame=$(((gw - ($2 * mw + 3000) / 6000) / 2))
+  gx=$((gx + frame)) gy=$((gy + gh - ($3 * mw + 3000) / 6000 - frame))
+}
 
 start_game "$shots/game.log" "$@"
 poll "the new-game dialog did not appear" visible_window new_game
@@ -82,16 +90,19 @@ shot "$hand" hand-entry.png
 # The about window's hint: 17 24 1 8 15 / 23 5 7 14 16 / 4 6 13 20 22 /
 # 10 12 19 21 3 / 11 18 25 2 9; each row and both diagonals add up to 65.
 magic=(17 24 1 8 15 23 5 7 14 16 4 6 13 20 22 10 12 19 21 3 11 18 25 2 9)
-geometry "$hand"
+client_area "$hand" 3105 3090
 for number in $(seq 25); do
   for cell in "${!magic[@]}"; do [[ ${magic[cell]} == "$number" ]] && break; done
   move_pointer "$(tx $((720 + 360 * (cell % 5) + 187)))" "$(ty $((720 + 360 * (cell / 5) + 187)))"
   x click 1
+  sleep 0.1
 done
 pointer_away
 shot "$hand" hand-full.png
 ok "25 numbers placed as a magic board (hand-entry.png, hand-full.png)"
-click_twips "$hand" $((2040 + 487)) $((2640 + 187))
+client_area "$hand" 3105 3090
+click_at "$(tx $((2040 + 487)))" "$(ty $((2640 + 187)))"
+pointer_away
 poll "the hand-entry dialog stayed after its start button" no_visible_window hand_entry
 
 # Eight calls: the first row and three cells of the main diagonal.
