@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/game_style.h"
 
+#include <QAbstractItemView>
 #include <QIconEngine>
 #include <QPointer>
 
@@ -66,7 +67,18 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
 int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if (metric == PM_MenuBarVMargin || metric == PM_MenuBarPanelWidth) return 0;
+    // The called-number lists keep a one-pixel frame, as on Linux: Windows'
+    // style gives two, and every number would stand a pixel lower and further in.
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returned) const
+{
+    // Windows' style leaves a pixel between the menu bar and the client area, Linux's none.
+    if (hint == SH_MainWindow_SpaceBelowMenuBar) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
 }
 
 QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
