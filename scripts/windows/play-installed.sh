@@ -9,8 +9,8 @@
 #   - starts the game from its Start menu shortcut and plays a whole game with
 #     real X input in the original, English and Simplified Chinese, taking
 #     screenshots (tests/e2e/x11_play_game.sh),
-#   - uninstalls, and checks that the user's files and registry are as they
-#     were before the first install.
+#   - uninstalls, and checks right away, with no restart, that the user's files
+#     and registry are as they were before the first install.
 # Usage: scripts/windows/play-installed.sh SETUP.EXE SCREENSHOT_DIR
 # RAVLO_WINDOW_STYLES_EXE: the build's window_styles.exe (else built on the way).
 set -uo pipefail
@@ -133,10 +133,9 @@ for language in zh_TW en zh_CN; do
     fail "the game in $language"
   fi
 done
+# Right after the uninstaller, as a player leaves it: no restart. The games
+# above were played from the installed folder, in every language.
 uninstall
-# The uninstaller runs from a copy of itself in Temp, which Windows deletes at
-# its next start, as Wine does when it starts again.
-wineboot -r >/dev/null 2>&1; wineserver -w
 snapshot "$work/after"
 if diff -u "$work/before.files" "$work/after.files" >"$work/files.diff"; then
   ok "after uninstalling, the user's files are as before"
