@@ -17,14 +17,6 @@
 # window manager) and the environment that picks the language.
 set -u
 
-usage() {
-  echo "usage: $0 zh_TW|en|zh_CN PICTURE_DIR -- COMMAND..." >&2
-  exit 2
-}
-[[ $# -ge 4 && $3 == -- ]] || usage
-language=$1 shots=$2
-shift 3
-case $language in zh_TW | en | zh_CN) ;; *) usage ;; esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() {
@@ -38,6 +30,7 @@ ok() { echo "ok: $*"; }
 
 # shellcheck source-path=SCRIPTDIR source=x11_helpers.sh
 source "$here/x11_helpers.sh"
+e2e_arguments PICTURE_DIR "$@"
 need_tools xdotool xprop import python3 setsid
 mkdir -p "$shots" || exit 1
 trap 'fail "interrupted"' INT TERM
@@ -65,7 +58,7 @@ client_area() {
   gx=$((gx + frame)) gy=$((gy + gh - ($3 * mw + 3000) / 6000 - frame))
 }
 
-start_game "$shots/game.log" "$@"
+start_game "$shots/game.log" "${command[@]}"
 poll "the new-game dialog did not appear" visible_window new_game
 dialog=$found
 poll "the main window did not appear" visible_window main

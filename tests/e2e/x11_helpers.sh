@@ -17,6 +17,19 @@ started=$SECONDS
 run_end=$((SECONDS + run_seconds))
 game_pid=""
 
+# e2e_arguments DIR_NAME ARGS...: reads "zh_TW|en|zh_CN DIR -- COMMAND...",
+# setting language, shots and command; else prints the usage and exits 2.
+e2e_arguments() {
+  local dir_name=$1
+  shift
+  if [[ $# -lt 4 || $3 != -- ]] || [[ ! $1 =~ ^(zh_TW|en|zh_CN)$ ]]; then
+    echo "usage: $0 zh_TW|en|zh_CN $dir_name -- COMMAND..." >&2
+    exit 2
+  fi
+  language=$1 shots=$2
+  command=("${@:4}")
+}
+
 # No X request may hang the run: each is bounded.
 x() { timeout 10 xdotool "$@"; }
 

@@ -19,14 +19,6 @@
 # for the whole run (300); RAVLO_E2E_KEY_DELAY, the pause after each key (0.3).
 set -u
 
-usage() {
-  echo "usage: $0 zh_TW|en|zh_CN SCREENSHOT_DIR -- COMMAND..." >&2
-  exit 2
-}
-[[ $# -ge 4 && $3 == -- ]] || usage
-language=$1 shots=$2
-shift 3
-case $language in zh_TW | en | zh_CN) ;; *) usage ;; esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 steps=0
@@ -55,6 +47,7 @@ fail() {
 
 # shellcheck source-path=SCRIPTDIR source=x11_helpers.sh
 source "$here/x11_helpers.sh"
+e2e_arguments SCREENSHOT_DIR "$@"
 need_tools xdotool xprop import convert python3 setsid
 mkdir -p "$shots" || exit 1
 work=$(mktemp -d)
@@ -120,9 +113,9 @@ board_is() {
 }
 
 # --- Start the game. ---
-echo "x11_play_game: $language, DISPLAY=$DISPLAY, command: $*"
+echo "x11_play_game: $language, DISPLAY=$DISPLAY, command: ${command[*]}"
 # A session of its own, so that a failed run can end the game with all it started.
-start_game "$shots/game.log" "$@"
+start_game "$shots/game.log" "${command[@]}"
 
 poll "the new-game dialog \"${words[new_game]}\" did not appear" visible_window new_game
 dialog=$found
