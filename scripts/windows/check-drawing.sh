@@ -13,6 +13,8 @@
 #   (default)    the faces the game ships, ClearType on, 100 % and 150 %
 #   --all        also 125 % and 200 %, smoothing off, and the Traditional and
 #                Simplified Chinese Windows' own faces
+# RAVLO_DRAWING_MATCH, a regular expression, keeps only the runs whose names
+# (LANGUAGE@SCALE-FACES-SMOOTHING, as printed) it matches.
 # Exit status 0 when every comparison passed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -60,6 +62,7 @@ for language in zh_TW en zh_CN; do
       [[ $kind == cn && $language != zh_CN ]] && continue
       for smoothing in "${smoothings[@]}"; do
         name=$language@$scale-$kind-$smoothing
+        [[ $name =~ ${RAVLO_DRAWING_MATCH:-.} ]] || continue
         prefix=$prefixes/$kind-${dpi_of[$scale]}-$smoothing
         bash "$root/windows/wine-prefix.sh" "$prefix" --dpi "${dpi_of[$scale]}" --smoothing "$smoothing" \
           --faces "$kind" ${cn_face:+--cn-face "$cn_face"} || { echo "FAIL: $name: no Wine prefix"; failed=$((failed + 1)); continue; }
