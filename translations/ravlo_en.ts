@@ -156,7 +156,7 @@ Without options it opens the game.</translation>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
         <extracomment>Remark 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
-        <translation>…The computer actually let you win…</translation>
+        <translation>The computer… actually let you win…</translation>
     </message>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
@@ -214,7 +214,7 @@ Thanks for playing. Good luck!</translation>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
         <extracomment>Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the cells: two lines. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
-        <translation>Left click: place a number.
+        <translation>Left click: place next number.
 Right click: take back last.</translation>
     </message>
     <message>
@@ -306,7 +306,7 @@ Right click: take back last.</translation>
     <message>
         <source>新的一局</source>
         <extracomment>A game menu item (F2): opens the new-game dialog.</extracomment>
-        <translation>New game</translation>
+        <translation>New game…</translation>
     </message>
     <message>
         <source>重新開始</source>

@@ -191,7 +191,7 @@ Without options it opens the game.</source>
     <message>
         <source>本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我</source>
         <extracomment>One centred line of 337 px.</extracomment>
-        <translation>本程序如有任何BUG或想看源代码，欢迎发邮件告诉我</translation>
+        <translation>发现本程序有BUG或想看源代码，欢迎发邮件给我</translation>
     </message>
     <message>
         <source>但請不要把本程式用在不當用途</source>
@@ -201,7 +201,7 @@ Without options it opens the game.</source>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>本程序有两大秘籍：一是自行输入数字时，让每一行的和都是65（如右图每行的和都是15）；另一个就自己找吧，找到了你会“如有神助”</translation>
+        <translation>本程序有两大秘籍：一是自行输入数字时，让每一行和两条斜线的和都是65（如右图都是15）；另一个就自己找吧，找到了你会“如有神助”</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ Without options it opens the game.</source>
     <message>
         <source>上一步</source>
         <extracomment>A button of 65 x 25 px: back to the new-game dialog.</extracomment>
-        <translation>上一步</translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>重新再填</source>
@@ -414,7 +414,7 @@ Without options it opens the game.</source>
     <message>
         <source>數字順序</source>
         <extracomment>The title of the frame round the choice of how the player&apos;s numbers are laid out; the frame is 105 px wide.</extracomment>
-        <translation>数字顺序</translation>
+        <translation>数字排列</translation>
     </message>
     <message>
         <source>亂數決定</source>

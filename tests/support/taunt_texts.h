@@ -38,7 +38,7 @@ inline const std::array<ExpectedTaunt, 6> kExpectedTauntsEnglish = {{
     {"Computer taunt #2", "You won, but the computer calls it luck. Play again if you dare."},
     {"Computer taunt #3", "Dummy! You handed the computer the win."},
     {"Computer taunt #4", "The computer knows you only drew by luck."},
-    {"Computer taunt #5", "…The computer actually let you win…"},
+    {"Computer taunt #5", "The computer… actually let you win…"},
     {"Computer taunt #6", "The computer won, just as expected."},
 }};
 

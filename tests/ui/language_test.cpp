@@ -47,7 +47,7 @@ const Words kMainTitle = {
     "数字连线游戏：划掉数字，连成直线",
     "Number-grid line game: cross out numbers, make lines"};
 const Words kGameMenu = {"遊戲(G)", "游戏(G)", "Game"};
-const Words kNewGame = {"新的一局", "新的一局", "New game"};
+const Words kNewGame = {"新的一局", "新的一局", "New game…"};
 const Words kRestart = {"重新開始", "重新开始", "Restart"};
 const Words kExit = {"結束", "退出", "Exit"};
 const Words kHelpMenu = {"說明(H)", "帮助(H)", "Help"};
