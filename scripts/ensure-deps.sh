@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian/Ubuntu packages that are missing, and only those.
-# Usage: scripts/ensure-deps.sh game|test|package|windows
+# Usage: scripts/ensure-deps.sh game|test|package|windows|web
 set -euo pipefail
 
 # The game's words: Qt Linguist builds them in, Qt's own come from its translations;
@@ -20,13 +20,23 @@ package_packages=(dpkg-dev)
 windows_packages=("${game_packages[@]}" dpkg-dev g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools
   icoutils nsis zip unzip wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 locales
   fonts-arphic-gbsn00lp)
+# For the web (scripts/web.sh): Debian's emscripten, Debian's Qt source and its
+# host tools, the faces cut down by fontTools, the compressed copies, and the
+# browsers the page is tested in, driven from Node.js (Firefox on a virtual X
+# server: headless, it has no WebGL without a GPU).
+web_packages=("${game_packages[@]}" dpkg-dev emscripten qt6-base-dev-tools fonttools brotli
+  gzip zip unzip python3 chromium firefox-esr xvfb xauth)
+# A Node.js of the machine's own (another source's, say) is kept; Debian's is
+# installed only where there is none.
+command -v node >/dev/null && command -v npm >/dev/null || web_packages+=(nodejs npm)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 game|test|package|windows" >&2; exit 2 ;;
+  web) wanted=("${web_packages[@]}") ;;
+  *) echo "usage: $0 game|test|package|windows|web" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Ravlo for the web, made on Debian: installs what is missing, builds Qt for
+# WebAssembly from Debian's source once (cached), builds the game, and leaves
+# in build/web/ the static files a web host serves (and the same files in
+# build/ravlo-<version>-web.zip). Then it plays the page in real browsers.
+#
+# Usage: scripts/web.sh
+# Serve the folder with:  python3 -m http.server -d build/web
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$SECONDS
+say() { echo "web: $* (total $((SECONDS - start)) s)"; }
+
+scripts/ensure-deps.sh web
+
+RAVLO_QT_WEB=$(scripts/web/build-qt.sh)
+export RAVLO_QT_WEB
+say "Qt for WebAssembly: $RAVLO_QT_WEB"
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date -d "$(dpkg-parsechangelog -S Date)" +%s)}
+export SOURCE_DATE_EPOCH
+version=$(sed -n 's/^project(Ravlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+scripts/web/package.sh build/web-cmake build/web "build/ravlo-$version-web.zip"
+say "built build/web and build/ravlo-$version-web.zip"
+
+# puppeteer-core, as pinned in tests/web/package-lock.json: it drives the
+# browsers Debian installed and downloads none.
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+xvfb-run -a -s "-screen 0 1280x900x24" node tests/web/play.mjs build/web --out build/web-screenshots
+say "played in Chromium and Firefox; screenshots in build/web-screenshots"

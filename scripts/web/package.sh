@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the game for the web in one build folder and gathers what a static
+# web host serves: the page, the program, the faces, the icon and the
+# licences, with gzip and brotli copies of the large files, and the same
+# files in a zip.
+#
+# Usage: scripts/web/package.sh BUILD_DIR OUT_DIR ZIP
+# Environment: RAVLO_QT_WEB (scripts/web/build-qt.sh prints it), SOURCE_DATE_EPOCH.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath -m "$1") out=$(realpath -m "$2") zip=$(realpath -m "$3")
+: "${RAVLO_QT_WEB:?set it to the folder scripts/web/build-qt.sh prints}"
+: "${SOURCE_DATE_EPOCH:?}"
+# Debian's emscripten runs with the system's Python, and its JavaScript
+# optimizer needs Debian's Node.js modules (a Node.js from elsewhere does not
+# look there).
+export EMSDK=$RAVLO_QT_WEB/emsdk EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
+start=$SECONDS
+say() { echo "web: $* ($((SECONDS - start)) s)"; }
+
+mkdir -p "$build"
+cmake --preset web -B "$build" >"$build/configure.log" 2>&1 || { tail -n 30 "$build/configure.log"; exit 1; }
+# Only what ships: the program and its faces.
+env -u SOURCE_DATE_EPOCH cmake --build "$build" --target ravlo ravlo_web_faces -j "$(nproc)"
+say "built $build/src/ui/ravlo.wasm"
+
+rm -rf "$out"
+mkdir -p "$out/fonts" "$out/licenses"
+cp web/index.html "$out/"
+cp "$build/src/ui/ravlo.js" "$build/src/ui/ravlo.wasm" "$out/"
+cp "$build"/web/fonts/*.ttf "$out/fonts/"
+cp assets/icons/ravlo.svg assets/icons/ravlo-32.png "$out/"
+# The licences of what the page ships: the game's, Qt's (and of the code it
+# bundles), the faces'.
+cp LICENSE "$out/licenses/ravlo-GPL-3.0.txt"
+cp -r "$RAVLO_QT_WEB/share/licenses/qt6-base" "$out/licenses/"
+rm -f "$out"/licenses/qt6-base/LicenseRef-Qt-Commercial*
+gzip -dc /usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz >"$out/licenses/ARPHICPL.TXT"
+cp /usr/share/doc/fonts-arphic-uming/copyright "$out/licenses/AR-PL-UMing-copyright.txt"
+cp /usr/share/doc/fonts-arphic-gbsn00lp/copyright "$out/licenses/AR-PL-SungtiL-GB-copyright.txt"
+cp /usr/share/doc/fonts-liberation2/copyright "$out/licenses/Liberation-copyright.txt"
+
+# The page learns what to download, and how many bytes, from its own script.
+files=$( { echo ravlo.js; echo ravlo.wasm; (cd "$out" && ls fonts/*.ttf); } | while read -r file; do
+  face=false
+  [[ $file == fonts/* ]] && face=true
+  printf '{"name": "%s", "bytes": %d, "face": %s}, ' "$file" "$(stat -c %s "$out/$file")" "$face"
+done)
+sed "s|/\* @FILES@ \*/|${files%, }|" web/ravlo-page.js >"$out/ravlo-page.js"
+grep -q '"name": "ravlo.wasm"' "$out/ravlo-page.js" || { echo "web: the page's list of files was not written" >&2; exit 1; }
+
+# Compressed copies for hosts that serve them (Content-Encoding); the host
+# picks one by the browser's Accept-Encoding.
+while IFS= read -r -d '' file; do
+  gzip -9 -n -k "$file"
+  brotli -q 11 -k "$file"
+done < <(find "$out" -type f \( -name '*.wasm' -o -name '*.js' -o -name '*.ttf' -o -name '*.html' \) -print0 | sort -z)
+
+# Fixed times and order, so the zip is the same bytes from the same source.
+find "$out" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+rm -f "$zip"
+(cd "$out" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | zip -q -X -D "$zip" -@)
+say "$(du -sb "$out" | cut -f1) bytes in $out, $(stat -c %s "$zip") in $zip"

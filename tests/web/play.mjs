@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays the web build in Debian's Chromium and Firefox, served as static files
+// by Python's http.server. Every run clicks the canvas with real mouse events
+// where the game says its controls are (web/probe.cpp), takes screenshots,
+// and fails on any error or warning in the browser's console.
+//
+// Chromium runs headless. Firefox has no WebGL when headless on a machine
+// without a GPU, and Qt draws with WebGL, so it runs on the X display it is
+// given (scripts/web.sh gives it a virtual one, Xvfb).
+//
+// Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import process from 'node:process';
+import puppeteer from 'puppeteer-core';
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args[at + 1] : fallback;
+};
+const webDir = path.resolve(args[0] || 'build/web');
+const outDir = path.resolve(option('--out', path.join(path.dirname(webDir), 'web-screenshots')));
+const browsers = option('--browser', 'chromium,firefox').split(',');
+const languages = option('--lang', 'zh-TW,en,zh-CN').split(',');
+mkdirSync(outDir, { recursive: true });
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Python's static server, on a free port of the loopback.
+async function serve(dir) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    const port = 20000 + Math.floor(Math.random() * 20000);
+    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port), '-d', dir],
+                         { stdio: 'ignore' });
+    for (let i = 0; i < 50; ++i) {
+      await sleep(100);
+      if (server.exitCode !== null) break;
+      try {
+        if ((await fetch(`http://127.0.0.1:${port}/`)).ok) return { server, url: `http://127.0.0.1:${port}/` };
+      } catch (e) { /* not listening yet */ }
+    }
+    server.kill();
+  }
+  throw new Error('http.server did not start');
+}
+
+async function launch(browser) {
+  const profile = mkdtempSync(path.join(tmpdir(), `ravlo-${browser}-`));
+  const instance = browser === 'chromium'
+    ? await puppeteer.launch({
+      browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+      // A page that stops answering fails its run within a minute.
+      protocolTimeout: 60000,
+      // Without a GPU, WebGL is SwiftShader's, which Chromium wants asked for by name.
+      args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync', '--window-size=1280,900'] })
+    : await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !process.env.DISPLAY, protocolTimeout: 60000,
+      userDataDir: profile, args: ['--width=1280', '--height=900'],
+      extraPrefsFirefox: { 'webgl.force-enabled': true, 'app.update.enabled': false,
+                           'datareporting.policy.dataSubmissionEnabled': false } });
+  return { instance, profile };
+}
+
+// One page of the game in one language, with what the console says.
+class Game {
+  constructor(page, name) {
+    this.page = page;
+    this.name = name;
+    this.complaints = [];
+    this.shots = 0;
+    page.on('console', (message) => {
+      const type = message.type();
+      if (type === 'error' || type === 'warn' || type === 'warning') this.complaints.push(`${type}: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => this.complaints.push(`page error: ${error.message}`));
+  }
+
+  // The game's visible controls, as it reports them.
+  async widgets() {
+    return this.page.evaluate(() => (window.ravlo && window.ravlo._ravlo_widgets
+      ? JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())) : null));
+  }
+
+  async waitFor(what, test, timeout = 30000) {
+    const until = Date.now() + timeout;
+    let list = [];
+    for (;;) {
+      list = (await this.widgets()) || [];
+      const found = test(list);
+      if (found) return found;
+      if (Date.now() > until) {
+        throw new Error(`waited in vain for ${what}; windows: ${list.filter((w) => w.isWindow)
+          .map((w) => `${w.name || w.class} "${w.text}"`).join(', ')}`);
+      }
+      await sleep(50);
+    }
+  }
+
+  async windowShown(name) {
+    return this.waitFor(`the window ${name}`, (list) => list.find((w) => w.isWindow && w.name === name));
+  }
+
+  async windowGone(name) {
+    return this.waitFor(`${name} to close`, (list) => !list.some((w) => w.isWindow && w.name === name) && list);
+  }
+
+  // A real click of the mouse in the middle of a control (of a window, if named).
+  async click(name, { window, button = 'left' } = {}) {
+    const target = await this.waitFor(`${name}${window ? ` in ${window}` : ''}`, (list) => list.find(
+      (w) => w.name === name && (!window || w.window === window) && w.enabled && !w.isWindow));
+    await this.page.mouse.click(target.x + target.width / 2, target.y + target.height / 2, { button });
+    return target;
+  }
+
+  // The close box Qt draws at the right of a window's title bar (4 px frame,
+  // 18 px title bar, 14 px box).
+  async closeBox(name) {
+    const window = await this.windowShown(name);
+    const [x, y, width] = window.frame;
+    await this.page.mouse.click(x + width - 4 - 9, y + 4 + 9);
+  }
+
+  async shot(what) {
+    await sleep(300);
+    const file = path.join(outDir, `${this.name}-${String(++this.shots).padStart(2, '0')}-${what}.png`);
+    await this.page.screenshot({ path: file });
+  }
+
+  async ended() {
+    return this.page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: 15000 });
+  }
+
+  checkConsole() {
+    if (this.complaints.length) throw new Error(`the console says:\n    ${this.complaints.join('\n    ')}`);
+  }
+}
+
+// Calls on the player's board, cell by cell (a crossed one is ignored), until
+// the closing remark; then its one button.
+async function playToTheEnd(game) {
+  for (let cell = 0; cell < 25; ++cell) {
+    const list = await game.widgets();
+    if (list.some((w) => w.isWindow && w.name === 'taunt')) break;
+    await game.click(`Command1(${cell})`, { window: 'Form1' });
+    await sleep(150);
+  }
+  const taunt = await game.windowShown('taunt');
+  await game.shot('closing-remark');
+  await game.waitFor('the closing remark\'s button', (list) => list.find((w) => w.window === 'taunt' && w.class === 'QPushButton'));
+  const button = (await game.widgets()).find((w) => w.window === 'taunt' && w.class === 'QPushButton');
+  await game.page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
+  await game.windowGone('taunt');
+  return taunt.text;
+}
+
+async function menu(game, menuName, item) {
+  await game.click(menuName, { window: 'Form1' });
+  await game.click(item);
+}
+
+const scenarios = {
+  // The start, a whole game dealt at random, to its closing remark.
+  async whole_game(game) {
+    await game.windowShown('FormNewgame');
+    await game.shot('start');
+    await game.click('start_game', { window: 'FormNewgame' });
+    await game.windowGone('FormNewgame');
+    const remark = await playToTheEnd(game);
+    await game.shot('after-the-end');
+    return `closing remark "${remark}"`;
+  },
+
+  // Hand entry: back to the new-game dialog three times over, then every
+  // number placed by hand and the game played.
+  async hand_entry(game) {
+    await game.windowShown('FormNewgame');
+    for (let depth = 1; depth <= 3; ++depth) {
+      await game.click('player_decide', { window: 'FormNewgame' });
+      await game.click('start_game', { window: 'FormNewgame' });
+      await game.windowShown('user_num');
+      if (depth === 3) await game.shot('hand-entry');
+      await game.click('back', { window: 'user_num' });
+      await game.windowShown('FormNewgame');
+    }
+    await game.click('player_decide', { window: 'FormNewgame' });
+    await game.click('start_game', { window: 'FormNewgame' });
+    await game.windowShown('user_num');
+    for (let cell = 0; cell < 25; ++cell) await game.click(`decide(${cell})`, { window: 'user_num' });
+    await game.shot('hand-entry-filled');
+    await game.click('start', { window: 'user_num' });
+    await game.windowGone('user_num');
+    await playToTheEnd(game);
+    return 'back three times, then placed by hand and played';
+  },
+
+  // Restart, help, about and the end command.
+  async menus(game) {
+    await game.windowShown('FormNewgame');
+    await game.click('start_game', { window: 'FormNewgame' });
+    await game.windowGone('FormNewgame');
+    await game.click('Command1(12)', { window: 'Form1' });
+    await menu(game, 'game', 'reast');
+    await game.shot('restarted');
+    await menu(game, 'help', 'help_form');
+    const help = await game.windowShown('HelpForm');
+    await game.shot('help');
+    await game.closeBox('HelpForm');
+    await game.windowGone('HelpForm');
+    await menu(game, 'help', 'about');
+    await game.windowShown('FormAbout');
+    await game.shot('about');
+    await game.closeBox('FormAbout');
+    await game.windowGone('FormAbout');
+    await menu(game, 'game', 'exit_menu');
+    await game.ended();
+    await game.shot('ended');
+    return `help "${help.text}"`;
+  },
+
+  // Closing the main window ends the game as the end command does.
+  async close_box(game) {
+    await game.windowShown('FormNewgame');
+    await game.click('start_game', { window: 'FormNewgame' });
+    await game.windowGone('FormNewgame');
+    await game.closeBox('Form1');
+    await game.ended();
+    return 'main window closed';
+  },
+};
+const only = option('--scenario', Object.keys(scenarios).join(',')).split(',');
+
+let failures = 0;
+const { server, url } = await serve(webDir);
+try {
+  for (const browserName of browsers) {
+    const { instance, profile } = await launch(browserName);
+    console.log(`${browserName}: ${await instance.version()}`);
+    try {
+      for (const lang of languages) {
+        for (const scenario of only) {
+          const context = await instance.createBrowserContext();
+          const page = await context.newPage();
+          await page.setViewport({ width: 1280, height: 900 });
+          const game = new Game(page, `${browserName}-${lang}-${scenario}`);
+          try {
+            const started = Date.now();
+            await page.goto(`${url}?lang=${lang}`);
+            const said = await scenarios[scenario](game);
+            game.checkConsole();
+            console.log(`ok: ${game.name}: ${said} (${Date.now() - started} ms)`);
+          } catch (error) {
+            ++failures;
+            console.log(`FAIL: ${game.name}: ${error.message}`);
+            await game.shot('failed').catch(() => {});
+          }
+          await context.close();
+        }
+      }
+    } finally {
+      await instance.close();
+      rmSync(profile, { recursive: true, force: true });
+    }
+  }
+} finally {
+  server.kill();
+}
+console.log(failures ? `${failures} failed` : 'all passed');
+process.exit(failures ? 1 : 0);

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the game: it checks that the browser can run it, loads the
+// program and its faces with a bar of the bytes done, hands the game its
+// language and its faces, and says so when the game has ended or could not
+// start. Everything else is the game itself, drawn by Qt on the page.
+'use strict';
+
+(function () {
+  // What the page downloads, with the bytes each holds once decoded: written
+  // in by scripts/web/package.sh. The faces (fonts/) go into the same folder
+  // of the game's file system.
+  const files = [/* @FILES@ */];
+
+  // The page's own few words, in the game's three languages.
+  const words = {
+    original: {
+      noWasm: '此瀏覽器無法執行 Ravlo：它沒有 WebAssembly，或已將它關閉。請開啟 WebAssembly，或以較新的瀏覽器開啟本頁。',
+      noWebGL: '此瀏覽器無法執行 Ravlo：它沒有 WebGL，或已將它關閉。請開啟 WebGL，或以較新的瀏覽器開啟本頁。',
+      failed: '無法載入 Ravlo：',
+      crashed: 'Ravlo 因錯誤而停止：',
+      ended: '遊戲已結束。',
+      again: '再玩一次',
+      reload: '重新載入',
+    },
+    english: {
+      noWasm: 'This browser cannot run Ravlo: it has no WebAssembly, or it has been turned off. Turn WebAssembly on, or open this page in a newer browser.',
+      noWebGL: 'This browser cannot run Ravlo: it has no WebGL, or it has been turned off. Turn WebGL on, or open this page in a newer browser.',
+      failed: 'Ravlo could not be loaded: ',
+      crashed: 'Ravlo stopped with an error: ',
+      ended: 'The game has ended.',
+      again: 'Play again',
+      reload: 'Reload',
+    },
+    simplified: {
+      noWasm: '此浏览器无法运行 Ravlo：它没有 WebAssembly，或已将它关闭。请开启 WebAssembly，或用较新的浏览器打开本页。',
+      noWebGL: '此浏览器无法运行 Ravlo：它没有 WebGL，或已将它关闭。请开启 WebGL，或用较新的浏览器打开本页。',
+      failed: '无法加载 Ravlo：',
+      crashed: 'Ravlo 因错误而停止：',
+      ended: '游戏已结束。',
+      again: '再玩一次',
+      reload: '重新加载',
+    },
+  };
+  const htmlLang = { original: 'zh-Hant', english: 'en', simplified: 'zh-Hans' };
+
+  // The game's language for one BCP 47 tag (or POSIX name), as the game
+  // itself chooses from the desktop's list; null for a language it lacks.
+  function languageOf(tag) {
+    const parts = String(tag).split(/[.@]/)[0].toLowerCase().split(/[-_]/);
+    if (parts[0] === 'en') return 'english';
+    if (parts[0] !== 'zh') return null;
+    const rest = parts.slice(1);
+    if (rest.includes('hant') || rest.includes('tw') || rest.includes('hk') || rest.includes('mo')) return 'original';
+    return 'simplified';
+  }
+
+  // "?lang=" chooses; else the browser's list of languages, first known first.
+  const asked = new URLSearchParams(location.search).get('lang');
+  const tags = asked ? [asked] : (navigator.languages && navigator.languages.length ? Array.from(navigator.languages)
+                                                                                   : [navigator.language || 'en']);
+  const language = tags.map(languageOf).find((found) => found !== null) || 'english';
+  const say = words[language];
+  document.documentElement.lang = htmlLang[language];
+
+  // The windows stand where the original placed them on a desktop, up to
+  // about 600 CSS pixels from the left. A narrower screen (a phone) gets a
+  // page that wide, scaled down by the browser to the screen's width; a tap
+  // is then a click on the scaled page.
+  const gameWidth = 600;
+  if (Math.min(window.screen.width, window.innerWidth) < gameWidth) {
+    document.querySelector('meta[name="viewport"]').content = `width=${gameWidth}`;
+  }
+
+  const screen = document.getElementById('screen');
+  const loading = document.getElementById('loading');
+  const bar = document.getElementById('bar');
+  const bytesText = document.getElementById('bytes');
+  const message = document.getElementById('message');
+  const messageText = document.getElementById('message-text');
+  const again = document.getElementById('again');
+  let finished = false;
+
+  // One message in place of the game; the button, if any, starts afresh.
+  function show(text, button) {
+    if (finished) return;
+    finished = true;
+    loading.hidden = true;
+    screen.hidden = true;
+    messageText.textContent = text;
+    again.hidden = !button;
+    if (button) {
+      again.textContent = button;
+      again.onclick = () => location.replace(location.href);
+      again.focus();
+    }
+    message.hidden = false;
+    document.title = 'Ravlo';
+  }
+
+  function reason(error) {
+    if (error === undefined || error === null) return '';
+    return String(error.message || error);
+  }
+
+  // A clean end (the game's end command, or its main window closed) leaves
+  // the program through exit(); anything else that stops it is an error.
+  function stopped(code, error) {
+    if (error && error.name !== 'ExitStatus') {
+      show(say.crashed + reason(error), say.again);
+    } else if (code) {
+      show(say.crashed + 'exit ' + code, say.again);
+    } else {
+      show(say.ended, say.again);
+    }
+  }
+
+  // The tiniest valid module: a browser that refuses it has WebAssembly off.
+  function haveWebAssembly() {
+    try {
+      return typeof WebAssembly === 'object'
+        && WebAssembly.validate(new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function haveWebGL() {
+    try {
+      const canvas = document.createElement('canvas');
+      return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  const total = files.reduce((sum, file) => sum + file.bytes, 0);
+  let done = 0;
+  function megabytes(bytes) { return (bytes / 1048576).toFixed(1) + ' MB'; }
+  function progress(more) {
+    done += more;
+    bar.value = total > 0 ? Math.min(done / total, 1) : 0;
+    bytesText.textContent = megabytes(done) + ' / ' + megabytes(total);
+  }
+
+  // One file's bytes, counted as they arrive.
+  async function download(file) {
+    const response = await fetch(file.name);
+    if (!response.ok) throw new Error(file.name + ': ' + response.status + ' ' + response.statusText);
+    if (!response.body || !response.body.getReader) {
+      const whole = new Uint8Array(await response.arrayBuffer());
+      progress(whole.length);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (;;) {
+      const { done: end, value } = await reader.read();
+      if (end) break;
+      chunks.push(value);
+      length += value.length;
+      progress(value.length);
+    }
+    const whole = new Uint8Array(length);
+    let at = 0;
+    for (const chunk of chunks) { whole.set(chunk, at); at += chunk.length; }
+    return whole;
+  }
+
+  function runScript(bytes) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = URL.createObjectURL(new Blob([bytes], { type: 'text/javascript' }));
+      script.onload = () => { URL.revokeObjectURL(script.src); resolve(); };
+      script.onerror = () => reject(new Error('ravlo.js'));
+      document.head.appendChild(script);
+    });
+  }
+
+  async function start() {
+    if (!haveWebAssembly()) return show(say.noWasm);
+    if (!haveWebGL()) return show(say.noWebGL);
+    progress(0);
+    const loaded = await Promise.all(files.map(download));
+    const byName = new Map(files.map((file, i) => [file.name, loaded[i]]));
+    await runScript(byName.get('ravlo.js'));
+    const faces = files.filter((file) => file.face);
+
+    // An exit from inside an event handler reaches the page as an uncaught
+    // exception: the game has ended, which is no error to report.
+    window.addEventListener('error', (event) => {
+      if (!event.error || event.error.name !== 'ExitStatus') return;
+      event.preventDefault();
+      stopped(event.error.status, event.error);
+    });
+    window.addEventListener('unhandledrejection', (event) => {
+      if (!event.reason || event.reason.name !== 'ExitStatus') return;
+      event.preventDefault();
+      stopped(event.reason.status, event.reason);
+    });
+
+    // The running game, for the page's tests (web/probe.cpp).
+    window.ravlo = await createQtAppInstance({
+      qtContainerElements: [screen],
+      locateFile: (name) => name,
+      instantiateWasm: (imports, ready) => {
+        WebAssembly.instantiate(byName.get('ravlo.wasm'), imports).then(
+          (result) => ready(result.instance, result.module),
+          (error) => show(say.failed + reason(error), say.reload));
+        return {};
+      },
+      preRun: [(module) => {
+        // The game's language, as a desktop would pass it: LANGUAGE lists
+        // the languages in order, LANG is the first.
+        const posix = tags.map((tag) => String(tag).replace(/-/g, '_'));
+        module.ENV.LANGUAGE = posix.join(':');
+        module.ENV.LANG = posix[0] + '.UTF-8';
+        // The faces, in the folder beside the program where the game looks
+        // for faces of its own.
+        module.FS.mkdirTree('/fonts');
+        for (const face of faces) module.FS.writeFile('/' + face.name, byName.get(face.name));
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => show(say.crashed + reason(what), say.again),
+      // No "quit": emscripten's own throws the exit out of the program's
+      // stack (caught above). It is also called when main() returns into
+      // the event loop, which is no end.
+      onExit: (code) => stopped(code),
+    });
+    loading.hidden = true;
+  }
+
+  start().catch((error) => {
+    if (error && error.name === 'ExitStatus') return stopped(error.status, error);
+    show(say.failed + reason(error), say.reload);
+  });
+})();

@@ -1,0 +1,88 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web build: the game for WebAssembly, with Qt for WebAssembly
+# (scripts/web/build-qt.sh), and what the page loads beside it.
+# scripts/web/package.sh gathers the page (web/), the program and the faces
+# into build/web/.
+#
+#   ravlo.js, ravlo.wasm     the program, started by the page (web/ravlo-page.js)
+#   fonts/                   the game's faces, cut down to the characters it shows
+
+# The faces a page has none of: the Chinese faces Windows gets too (only the
+# Ming face of the collection: its Simplified-forms sisters are not used), and
+# Liberation Sans, which English is laid out in.
+include(${PROJECT_SOURCE_DIR}/cmake/bundled-faces.cmake)
+set(liberation_folders /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation)
+set(web_faces)
+foreach(face ${RAVLO_BUNDLED_FONTS})
+  get_filename_component(name ${face} NAME_WE)
+  if(face MATCHES "\\.ttc$")
+    # The game asks for the Ming face by this family name (ui/game_fonts.cpp).
+    list(APPEND web_faces "${face}#AR PL UMing TW=${name}.ttf")
+  else()
+    list(APPEND web_faces "${face}=${name}.ttf")
+  endif()
+endforeach()
+foreach(style Regular Bold)
+  find_file(RAVLO_WEB_LIBERATION_SANS_${style} LiberationSans-${style}.ttf
+            PATHS ${liberation_folders} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT RAVLO_WEB_LIBERATION_SANS_${style})
+    message(FATAL_ERROR "LiberationSans-${style}.ttf not found in ${liberation_folders}: install fonts-liberation2")
+  endif()
+  list(APPEND web_faces "${RAVLO_WEB_LIBERATION_SANS_${style}}=LiberationSans-${style}.ttf")
+endforeach()
+
+# The system's Python, which has Debian's fontTools (python3-fonttools).
+find_program(RAVLO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(RAVLO_LCONVERT lconvert PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# A program as the page starts it: the settings every web program of ours shares.
+function(ravlo_web_program target)
+  # The page sets the language (ENV) and writes the faces (FS) before main();
+  # Qt's own runtime methods stay exported.
+  target_link_options(${target} PRIVATE
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,UTF8ToString,ENV,FS")
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  # Room to keep the stack of every modal loop while the innermost waits: the
+  # hand-entry window's back button nests them ever deeper.
+  target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY_STACK_SIZE=1048576")
+  # Clicks and keys handled where the modal loops wait (web/input_on_loop_stack.cpp),
+  # and what the page's tests ask the program (web/probe.cpp).
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/input_on_loop_stack.cpp ${PROJECT_SOURCE_DIR}/web/probe.cpp)
+endfunction()
+
+# Called once the game's target exists (src/ui).
+function(ravlo_setup_web target)
+  ravlo_web_program(${target})
+
+  # The bench's yardstick on the web: an empty window, built as the game is
+  # (cmake --build <dir> --target empty_window_web).
+  add_executable(empty_window_web EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/empty_window.cpp)
+  target_link_libraries(empty_window_web PRIVATE Qt6::Widgets ravlo_strict_qt)
+  ravlo_web_program(empty_window_web)
+
+  # The faces, cut down to every character of the game's words and of Qt's
+  # words for the controls it uses (cut-faces.py says which).
+  set(faces_dir ${PROJECT_BINARY_DIR}/web/fonts)
+  set(qt_words)
+  foreach(code zh_TW zh_CN)
+    set(ts ${PROJECT_BINARY_DIR}/web/qtbase_${code}.ts)
+    add_custom_command(OUTPUT ${ts}
+      COMMAND ${RAVLO_LCONVERT} -i /usr/share/qt6/translations/qtbase_${code}.qm -o ${ts}
+      DEPENDS /usr/share/qt6/translations/qtbase_${code}.qm
+      VERBATIM)
+    list(APPEND qt_words ${ts})
+  endforeach()
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+  set(outputs)
+  foreach(face ${web_faces})
+    string(REGEX REPLACE ".*=" "" name "${face}")
+    list(APPEND outputs ${faces_dir}/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${RAVLO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/cut-faces.py ${faces_dir}
+            --text ${RAVLO_TS_FILES} ${game_sources} --qt-words ${qt_words} --face ${web_faces}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/cut-faces.py ${RAVLO_TS_FILES} ${game_sources} ${qt_words}
+    COMMENT "Cutting the faces down to the game's characters"
+    VERBATIM)
+  add_custom_target(ravlo_web_faces ALL DEPENDS ${outputs})
+endfunction()
