@@ -31,7 +31,8 @@ case $smoothing in cleartype | off) ;; *) echo "wine-prefix: --smoothing clearty
 case $faces in none | tw) ;; cn) [[ -f $cn_face ]] || { echo "wine-prefix: --faces cn needs --cn-face FILE" >&2; exit 2; } ;;
   *) echo "wine-prefix: --faces none, tw or cn" >&2; exit 2 ;; esac
 
-recipe="dpi=$dpi smoothing=$smoothing faces=$faces cn_face=$cn_face"
+# Bumped when what is set up changes, so an older folder is made again.
+recipe="2 dpi=$dpi smoothing=$smoothing faces=$faces cn_face=$cn_face"
 if [[ -f $folder/ready && $(cat "$folder/ready") == "$recipe" ]]; then exit 0; fi
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -71,6 +72,9 @@ fi
 printf -v logpixels 'dword:%08x' "$dpi"
 add '[HKEY_CURRENT_USER\Control Panel\Desktop]' "\"LogPixels\"=$logpixels" ''
 add '[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]' "\"LogPixels\"=$logpixels" ''
+# The user's own list of faces, which Windows 10 and later keep (Wine makes only
+# the machine's): Qt's FreeType font database reads it, and would make it.
+add '[HKEY_CURRENT_USER\Software\Microsoft\Windows NT\CurrentVersion\Fonts]' ''
 add '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' '"Arial"="Liberation Sans"'
 
 # A system face: its file in Windows' Fonts folder, listed in the registry by

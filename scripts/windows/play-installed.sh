@@ -134,9 +134,13 @@ for language in zh_TW en zh_CN; do
   fi
 done
 # Right after the uninstaller, as a player leaves it: no restart. The games
-# above were played from the installed folder, in every language.
+# above were played from the installed folder, in every language. Only the
+# uninstaller's own copy in Temp may stay, which it ran from; NSIS has Windows
+# delete it at the next start.
 uninstall
 snapshot "$work/after"
+grep -v -E '^\./users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/Un[^/]*\.exe)?$' "$work/after.files" >"$work/after.kept" || true
+mv "$work/after.kept" "$work/after.files"
 if diff -u "$work/before.files" "$work/after.files" >"$work/files.diff"; then
   ok "after uninstalling, the user's files are as before"
 else
