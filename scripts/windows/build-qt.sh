@@ -17,6 +17,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
+# shellcheck source=scripts/lib/qt-source.sh
+. "$root/scripts/lib/qt-source.sh"
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 [[ -n "$qt_version" ]] || { echo "build-qt: qt6-base-dev is not installed" >&2; exit 1; }
@@ -41,58 +43,10 @@ if [[ -f $work/.configured ]]; then
   echo "build-qt: going on with the build in $work (log: $log)" >&2
 else
 rm -rf "$work" "$prefix"
-mkdir -p "$work/lists/partial"
+mkdir -p "$work"
 echo "build-qt: building Qt $qt_version for Windows into $prefix (log: $log)" >&2
 
-# A deb-src line for every Debian deb entry of this release, taken from the
-# machine's own apt sources at run time, in a private list: the system's apt
-# configuration is left as it is.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-{
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [[ -f "$f" ]] || continue
-    awk -v c="$codename" '$1 == "deb" && index($0, " " c) { $1 = "deb-src"; print }' "$f"
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [[ -f "$f" ]] || continue
-    # deb822: one block per entry; each URI and suite becomes one line.
-    awk -v c="$codename" '
-      function flush() {
-        if (types ~ /(^| )deb( |$)/ && enabled != "no")
-          for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++)
-            if (index(s[j], c) == 1)
-              printf "deb-src %s%s %s %s\n", (key != "" ? "[signed-by=" key "] " : ""), u[i], s[j], comps
-        types = ""; enabled = ""; key = ""; comps = ""; nu = 0; ns = 0
-      }
-      /^[ \t]*#/ { next }
-      /^[ \t]*$/ { flush(); next }
-      { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "") }
-      field == "types" { types = $0 }
-      field == "uris" { nu = split($0, u, " ") }
-      field == "suites" { ns = split($0, s, " ") }
-      field == "components" { comps = $0 }
-      field == "signed-by" { key = $0 }
-      field == "enabled" { enabled = $0 }
-      END { flush() }' "$f"
-  done
-} >"$work/sources.list"
-[[ -s "$work/sources.list" ]] || { echo "build-qt: no Debian deb entry for $codename in the apt sources" >&2; exit 1; }
-
-apt_private=(-o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
-  -o Dir::State::Lists="$work/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
-[[ $(id -u) -eq 0 ]] && apt_private+=(-o APT::Sandbox::User=root)
-apt-get "${apt_private[@]}" -qq update >>"$log" 2>&1 || { tail -n 20 "$log"; exit 1; }
-# --only-source names the source package; the version is the installed one,
-# which the host tools are.
-(cd "$work" && apt-get "${apt_private[@]}" -qq --only-source source --download-only "qt6-base=$qt_version") \
-  >>"$log" 2>&1 || { tail -n 20 "$log"; exit 1; }
-dsc=$(echo "$work"/qt6-base_*.dsc)
-# apt has checked the files against the signed archive index. dpkg-source
-# checks them against the .dsc, and the uploader's signature too where
-# debian-keyring is installed, then applies Debian's patches.
-dpkg-source --require-valid-signature --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
-  || dpkg-source --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
-  || { tail -n 20 "$log"; exit 1; }
+qt_source_unpack "$work" "$qt_version" "$log" || exit 1
 echo "build-qt: source unpacked in $((SECONDS - start)) s" >&2
 
 # recipe: begin
