@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Debian's qt6-base source of the installed Qt, unpacked with Debian's patches,
-# for the Qt builds for other platforms (scripts/windows/build-qt.sh,
-# scripts/web/build-qt.sh). Sourced, not run:  . scripts/lib/qt-source.sh
+# What the Qt builds for other platforms share (scripts/windows/build-qt.sh,
+# scripts/web/build-qt.sh): Debian's qt6-base source of the installed Qt,
+# unpacked with Debian's patches, and the build and install once configured.
+# Sourced, not run:  . scripts/lib/qt-source.sh
 #
 #   qt_source_unpack WORK VERSION LOG   unpacks qt6-base VERSION into WORK/src
+#   qt_build_install ...                builds and installs it (below)
 qt_source_unpack() {
   local work=$1 qt_version=$2 log=$3 codename dsc f
   mkdir -p "$work/lists/partial"
@@ -57,4 +59,19 @@ qt_source_unpack() {
   dpkg-source --require-valid-signature --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
     || dpkg-source --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
     || { tail -n 20 "$log"; return 1; }
+}
+
+# qt_build_install WORK PREFIX QT_VERSION LOG START: builds the configured Qt in
+# WORK/build, installs it into PREFIX with Qt's licences, marks PREFIX complete
+# (so it is reused) and removes WORK. START is when the build began ($SECONDS).
+qt_build_install() {
+  local work=$1 prefix=$2 qt_version=$3 log=$4 start=$5
+  cmake --build "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+  echo "build-qt: built in $((SECONDS - start)) s" >&2
+  cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; return 1; }
+  mkdir -p "$prefix/share/licenses" && cp -r "$work/src/LICENSES" "$prefix/share/licenses/qt6-base"
+  echo "$qt_version" >"$prefix/.complete"
+  cp "$log" "$prefix/build.log"
+  rm -rf "$work"
+  echo "build-qt: installed in $((SECONDS - start)) s" >&2
 }

@@ -76,12 +76,5 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
 touch "$work/.configured"
 echo "build-qt: configured in $((SECONDS - start)) s" >&2
 fi
-cmake --build "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
-echo "build-qt: built in $((SECONDS - start)) s" >&2
-cmake --install "$work/build" >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
-mkdir -p "$prefix/share/licenses" && cp -r "$work/src/LICENSES" "$prefix/share/licenses/qt6-base"
-echo "$qt_version" >"$prefix/.complete"
-cp "$log" "$prefix/build.log"
-rm -rf "$work"
-echo "build-qt: installed in $((SECONDS - start)) s" >&2
+qt_build_install "$work" "$prefix" "$qt_version" "$log" "$start" || exit 1
 echo "$prefix"
