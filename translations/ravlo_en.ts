@@ -16,7 +16,7 @@
     <message>
         <source>電腦的格子，</source>
         <extracomment>Spoken, never shown: a cell&apos;s description opens with its board, then where it sits.</extracomment>
-        <translation>computer&apos;s cell, </translation>
+        <translation>computer’s cell, </translation>
     </message>
     <message>
         <source>一</source>
@@ -191,12 +191,12 @@ Thanks for playing. Good luck!</translation>
     <message>
         <source>本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我</source>
         <extracomment>One centred line of 337 px.</extracomment>
-        <translation>Found a bug, or want to see the source code? E-mail me.</translation>
+        <translation>Found a bug, or want to see the source code? Email me.</translation>
     </message>
     <message>
         <source>但請不要把本程式用在不當用途</source>
         <extracomment>One line of 177 px, under the line above: it reads as its &quot;but&quot;.</extracomment>
-        <translation>But please don&apos;t misuse Ravlo.</translation>
+        <translation>But please don’t misuse Ravlo.</translation>
     </message>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
@@ -214,7 +214,7 @@ Thanks for playing. Good luck!</translation>
     <message>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
         <extracomment>Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the cells: two lines. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
-        <translation>Left click: place next number.
+        <translation>Left click: place a number.
 Right click: take back last.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@ Right click: take back last.</translation>
     <message>
         <source>說明主題</source>
         <extracomment>The help window&apos;s title; word it as the help menu&apos;s item that opens it.</extracomment>
-        <translation>Help topics</translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
@@ -248,7 +248,7 @@ Right click: take back last.</translation>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
-        <translation>Six computer taunts (2 × 3): whose call ended the game, by win, draw or loss.</translation>
+        <translation>Six computer taunts (2 × 3): who called last, and whether you won, drew or lost.</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@ Right click: take back last.</translation>
     <message>
         <source>電腦的分數</source>
         <extracomment>The computer&apos;s score box&apos;s tooltip; a screen reader says it before the score.</extracomment>
-        <translation>Computer&apos;s score</translation>
+        <translation>Computer’s score</translation>
     </message>
     <message>
         <source>你的狀態</source>
@@ -281,12 +281,12 @@ Right click: take back last.</translation>
     <message>
         <source>電腦的狀態</source>
         <extracomment>The tooltip of the frame round the computer&apos;s board (its title is the computer&apos;s name).</extracomment>
-        <translation>Computer&apos;s board</translation>
+        <translation>Computer’s board</translation>
     </message>
     <message>
         <source>電腦的格子:綠色是未消去的 , 紅色是已消去</source>
         <extracomment>The tooltip of each cell and cover of the computer&apos;s board: what its colours mean. Its green cells lie under their covers until the game ends: green means not crossed out, not &quot;open&quot;.</extracomment>
-        <translation>Computer&apos;s cells: green ones are not crossed out yet, red ones are</translation>
+        <translation>Computer’s cells: green ones are not crossed out yet, red ones are</translation>
     </message>
     <message>
         <source>你點過的數字</source>
@@ -326,12 +326,22 @@ Right click: take back last.</translation>
     <message>
         <source>說明主題</source>
         <extracomment>The help menu&apos;s item that opens the rules (F1); the help window&apos;s title says the same.</extracomment>
-        <translation>Help topics</translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>關於...</source>
         <extracomment>The help menu&apos;s item that opens the about window.</extracomment>
         <translation>About…</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <extracomment>The title of the player&apos;s frame before the first game names the player.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The title of the computer&apos;s frame before the first game names the computer.</extracomment>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
@@ -364,7 +374,7 @@ Right click: take back last.</translation>
     <message>
         <source>當然是打你仇人的名字</source>
         <extracomment>The computer&apos;s name box&apos;s tooltip: whose name to give the computer.</extracomment>
-        <translation>Your worst enemy&apos;s name, of course</translation>
+        <translation>Your worst enemy’s name, of course</translation>
     </message>
     <message>
         <source>開始遊戲</source>
@@ -389,7 +399,7 @@ Right click: take back last.</translation>
     <message>
         <source>Ravlo的先後順序</source>
         <extracomment>The tooltip of the choice of who calls first; name the choice as the frame&apos;s title does.</extracomment>
-        <translation>Who starts in Ravlo</translation>
+        <translation>Who starts the game</translation>
     </message>
     <message>
         <source>先後順序</source>
@@ -446,6 +456,16 @@ Right click: take back last.</translation>
         <comment>fold</comment>
         <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
         <translation>Fewer options</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <extracomment>The player&apos;s name until the player types another: a name, not a sentence.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer&apos;s name until the player types another.</extracomment>
+        <translation>Computer</translation>
     </message>
 </context>
 </TS>

@@ -69,12 +69,12 @@
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>On the terminal, before &quot;Try ... --help&quot;: %1 is the option as typed.</extracomment>
-        <translation>未知选项 &apos;%1&apos;。</translation>
+        <translation>未知选项“%1”。</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>On the terminal: %1 is one of Qt&apos;s own options that takes a value (such as -style), given without it.</extracomment>
-        <translation>选项 &apos;%1&apos; 缺少参数值。</translation>
+        <translation>选项“%1”缺少参数值。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>显示版本并退出。</translation>
+        <translation>显示版本信息并退出。</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -110,12 +110,12 @@ Without options it opens the game.</source>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>On the terminal: %1 is a word given on the command line that is no option.</extracomment>
-        <translation>多余的参数 &apos;%1&apos;。</translation>
+        <translation>多余的参数“%1”。</translation>
     </message>
     <message>
         <source>%1 Try &apos;%2 --help&apos;.</source>
         <extracomment>%1 says what is wrong, %2 is the program&apos;s name.</extracomment>
-        <translation>%1请运行 &apos;%2 --help&apos; 查看帮助。</translation>
+        <translation>%1请运行“%2 --help”查看帮助。</translation>
     </message>
 </context>
 <context>
@@ -141,7 +141,7 @@ Without options it opens the game.</source>
     <message>
         <source>雖然你贏了，電腦想這只是你運氣好，有膽就再來一場</source>
         <extracomment>Remark 2: the player&apos;s call won the game for the player.</extracomment>
-        <translation>虽然你赢了，电脑觉得这只是你运气好，有胆就再来一局</translation>
+        <translation>虽然你赢了，但电脑觉得这只是你运气好，有胆就再来一局</translation>
     </message>
     <message>
         <source>笨蛋，你讓電腦贏了</source>
@@ -151,7 +151,7 @@ Without options it opens the game.</source>
     <message>
         <source>電腦知道是因為你運氣好，才能跟電腦玩成平手</source>
         <extracomment>Remark 4: the computer&apos;s call drew the game.</extracomment>
-        <translation>电脑知道是因为你运气好，才能跟电脑打成平手</translation>
+        <translation>电脑知道，你只是运气好，才跟电脑打成平手</translation>
     </message>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
@@ -161,7 +161,7 @@ Without options it opens the game.</source>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
         <extracomment>Remark 6: the computer&apos;s call won the game for the computer.</extracomment>
-        <translation>电脑赢了，这本在意料之中</translation>
+        <translation>电脑赢了，这本就在意料之中</translation>
     </message>
     <message>
         <source>電腦放話 - %1</source>
@@ -201,7 +201,7 @@ Without options it opens the game.</source>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>本程序有两大秘籍：一是自行输入数字时，让每一行和两条斜线的和都是65（如右图都是15）；另一个就自己找吧，找到了你会“如有神助”</translation>
+        <translation>本程序有两大秘籍：一是自行输入数字时，让每一行及两条斜线之和都是65（如右图都是15）；另一个就自己找吧，找到了你会“如有神助”</translation>
     </message>
 </context>
 <context>
@@ -243,12 +243,16 @@ Without options it opens the game.</source>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
-        <translation>双方各有一个25格的棋盘，1到25随机排列。双方轮流点数字，点过的数字在两个棋盘上都会划掉。一行、一列或一条斜线的五格都划掉，就连成一条直线。先连成五条直线的一方获胜。</translation>
+        <translation>双方各有一个25格的棋盘，1到25随机排列。
+轮流点一个数字，它在两个棋盘上都被划掉。
+一行、一列或一条斜线上的五格都划掉，
+就连成一条直线。先连成五条的一方获胜。</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
-        <translation>电脑喊话共有六种（2×3）：最后一步是你点的/电脑点的 × 你赢/平手/电脑赢</translation>
+        <translation>电脑喊话共有六种（2×3）：
+最后一步你点/电脑点 × 你赢/平手/电脑赢</translation>
     </message>
 </context>
 <context>
@@ -331,7 +335,17 @@ Without options it opens the game.</source>
     <message>
         <source>關於...</source>
         <extracomment>The help menu&apos;s item that opens the about window.</extracomment>
-        <translation>关于...</translation>
+        <translation>关于…</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <extracomment>The title of the player&apos;s frame before the first game names the player.</extracomment>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The title of the computer&apos;s frame before the first game names the computer.</extracomment>
+        <translation>电脑</translation>
     </message>
 </context>
 <context>
@@ -446,6 +460,16 @@ Without options it opens the game.</source>
         <comment>fold</comment>
         <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
         <translation>高级选项</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <extracomment>The player&apos;s name until the player types another: a name, not a sentence.</extracomment>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer&apos;s name until the player types another.</extracomment>
+        <translation>电脑</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,8 @@ void MainWindow::build_board()
                                                        tr("電腦的分數"), QStringLiteral("0"));
     make_yellow_label(client, "Label1", twips_rect(2880, 2520, 135, 255), QStringLiteral(":"));
 
-    controls.frames[0] = place(new NameFrame(QStringLiteral("player"), client), "Frame1",
+    //: The title of the player's frame before the first game names the player.
+    controls.frames[0] = place(new NameFrame(tr("player"), client), "Frame1",
                                //: The tooltip of the frame round the player's board (its title is the player's name).
                                twips_rect(120, 120, 2295, 2655), tr("你的狀態"));
 
@@ -138,7 +139,8 @@ void MainWindow::build_board()
         controls.player_cells[k] = cell;
     }
 
-    controls.frames[1] = place(new NameFrame(QStringLiteral("Computer"), client), "Frame2",
+    //: The title of the computer's frame before the first game names the computer.
+    controls.frames[1] = place(new NameFrame(tr("Computer"), client), "Frame2",
                                //: The tooltip of the frame round the computer's board (its title is the computer's name).
                                twips_rect(3480, 120, 2295, 2655), tr("電腦的狀態"));
 

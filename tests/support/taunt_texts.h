@@ -26,11 +26,11 @@ inline const std::array<ExpectedTaunt, 6> kExpectedTaunts = {{
 
 inline const std::array<ExpectedTaunt, 6> kExpectedTauntsSimplified = {{
     {"电脑喊话 - 1", "嗯，不错，能跟电脑打成平手"},
-    {"电脑喊话 - 2", "虽然你赢了，电脑觉得这只是你运气好，有胆就再来一局"},
+    {"电脑喊话 - 2", "虽然你赢了，但电脑觉得这只是你运气好，有胆就再来一局"},
     {"电脑喊话 - 3", "笨蛋，你让电脑赢了"},
-    {"电脑喊话 - 4", "电脑知道是因为你运气好，才能跟电脑打成平手"},
+    {"电脑喊话 - 4", "电脑知道，你只是运气好，才跟电脑打成平手"},
     {"电脑喊话 - 5", "……电脑居然让你赢了……"},
-    {"电脑喊话 - 6", "电脑赢了，这本在意料之中"},
+    {"电脑喊话 - 6", "电脑赢了，这本就在意料之中"},
 }};
 
 inline const std::array<ExpectedTaunt, 6> kExpectedTauntsEnglish = {{

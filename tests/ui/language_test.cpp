@@ -51,8 +51,8 @@ const Words kNewGame = {"新的一局", "新的一局", "New game…"};
 const Words kRestart = {"重新開始", "重新开始", "Restart"};
 const Words kExit = {"結束", "退出", "Exit"};
 const Words kHelpMenu = {"說明(H)", "帮助(H)", "Help"};
-const Words kHelpTopics = {"說明主題", "帮助主题", "Help topics"};
-const Words kAbout = {"關於...", "关于...", "About…"};
+const Words kHelpTopics = {"說明主題", "帮助主题", "How to play"};
+const Words kAbout = {"關於...", "关于…", "About…"};
 const Words kNewGameTitle = {"新遊戲", "新游戏", "New game"};
 const Words kStartGame = {"開始遊戲", "开始游戏", "Start"};
 const Words kPanelFolded = {"進階>>", "高级>>", "More >>"};
@@ -61,7 +61,7 @@ const Words kNameTip = {
     "不想輸入就打Vantrel吧 , 用我的名字保證\"如有神助\" !",
     "不想输入就打Vantrel吧，用我的名字保证“如有神助”！",
     "No name in mind? Type Vantrel: my name promises “divine help”!"};
-const Words kHelpTitle = {"說明主題", "帮助主题", "Help topics"};
+const Words kHelpTitle = {"說明主題", "帮助主题", "How to play"};
 const Words kAboutTitle = {"關於   Ravlo V1.00.exe", "关于   Ravlo V1.00.exe", "About Ravlo V1.00.exe"};
 const Words kOk = {"確定", "确定", "OK"};
 

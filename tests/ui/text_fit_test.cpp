@@ -38,7 +38,7 @@ namespace {
 struct Fit {
     QString where;   // window/control
     QString text;
-    char across;     // 'w': width, 'h': height (pixels); 'n': lines in view
+    char across;     // 'w': width, 'h': height (pixels); 'n': lines in view; 'o': pixels run into a neighbour
     qreal needed;
     qreal room;
 };
@@ -80,6 +80,16 @@ public:
     const std::vector<Fit>& fits() const { return fits_; }
 
 private:
+    // Where a label's text is drawn, in its parent's coordinates.
+    static QRectF drawn_text(const QLabel* label)
+    {
+        if (label->text().isEmpty()) return {};
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return QFontMetricsF(label->font(), label)
+            .boundingRect(label->contentsRect(), flags, label->text())
+            .translated(label->geometry().topLeft());
+    }
+
     void measure(QWidget* control)
     {
         if (auto* cell = qobject_cast<CellButton*>(control)) {
@@ -96,6 +106,17 @@ private:
                                         .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
                 add(label, label->text(), 'w', used.width(), room.width());
                 add(label, label->text(), 'h', used.height(), room.height());
+                // A label's box may reach under a neighbour, as the hand-entry label's
+                // reaches the board: its wrapped lines must still stop short of it.
+                const QRectF drawn = drawn_text(label);
+                for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other == label || !other->isVisible()) continue;
+                    // Another label's box is empty where it draws no text.
+                    auto* next = qobject_cast<QLabel*>(other);
+                    const QRectF hit = drawn & (next != nullptr ? drawn_text(next) : QRectF(other->geometry()));
+                    if (!hit.isEmpty())
+                        add(label, QStringLiteral("into ") + other->objectName() + u' ' + label->text(), 'o', hit.height(), 0);
+                }
             } else {
                 line(label, label->text(), label->font(), room.size());
             }

@@ -174,8 +174,10 @@ QString NewGameDialog::unfold_tip()
 
 void NewGameDialog::restore_design_values()
 {
-    player_name_->setText(QStringLiteral("Player"));
-    pc_name_->setText(QStringLiteral("Computer"));
+    //: The player's name until the player types another: a name, not a sentence.
+    player_name_->setText(tr("Player"));
+    //: The computer's name until the player types another.
+    pc_name_->setText(tr("Computer"));
     pc_start_->setChecked(true);
     pc_decide_->setChecked(true);
     target_bar_->setValue(3);
