@@ -243,7 +243,7 @@ Right click: take back last.</translation>
     <message>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
-        <translation>Both boards hold 1–25 in random order. Take turns calling a number; it is crossed out on both. A row, column or diagonal fully crossed out is a line. First to five lines wins.</translation>
+        <translation>Both boards hold 1–25 in no set order. Take turns calling a number; it is crossed out on both. A row, column or diagonal fully crossed out is a line. First to five lines wins.</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>

@@ -151,7 +151,7 @@ Without options it opens the game.</source>
     <message>
         <source>電腦知道是因為你運氣好，才能跟電腦玩成平手</source>
         <extracomment>Remark 4: the computer&apos;s call drew the game.</extracomment>
-        <translation>电脑知道，你只是运气好，才跟电脑打成平手</translation>
+        <translation>电脑知道，你是靠运气才跟电脑打成平手的</translation>
     </message>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
@@ -244,7 +244,7 @@ Without options it opens the game.</source>
         <source>在一開始雙方都有25格，其中排好1~25不規則順序的數字，在輪到你時，選擇其中一格數字劃掉，電腦也會選擇其中一格數字劃掉，劃掉的五格成一直線(直的、橫的、斜的皆可)，直到一方有直線五條時，即告勝利。</source>
         <extracomment>The rules, in a label of 241 x 65 px: five lines of Chinese, four of Latin letters. It says five lines win, the default; the new-game dialog sets the number.</extracomment>
         <translation>双方各有一个25格的棋盘，1到25随机排列。
-轮流点一个数字，它在两个棋盘上都被划掉。
+轮流点数字，点过的数在两个棋盘上都划掉。
 一行、一列或一条斜线上的五格都划掉，
 就连成一条直线。先连成五条的一方获胜。</translation>
     </message>
@@ -252,7 +252,7 @@ Without options it opens the game.</source>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
         <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
         <translation>电脑喊话共有六种（2×3）：
-最后一步你点/电脑点 × 你赢/平手/电脑赢</translation>
+最后一步由你/电脑点 × 你赢/平手/电脑赢</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@ Without options it opens the game.</source>
     <message>
         <source>Ravlo的先後順序</source>
         <extracomment>The tooltip of the choice of who calls first; name the choice as the frame&apos;s title does.</extracomment>
-        <translation>Ravlo的先后顺序</translation>
+        <translation>选择本局的先后顺序</translation>
     </message>
     <message>
         <source>先後順序</source>
@@ -459,7 +459,7 @@ Without options it opens the game.</source>
         <source>進階選項</source>
         <comment>fold</comment>
         <extracomment>The tooltip of the same button while it reads &quot;進階&lt;&lt;&quot; and folds the panel away.</extracomment>
-        <translation>高级选项</translation>
+        <translation>收起高级选项</translation>
     </message>
     <message>
         <source>Player</source>
