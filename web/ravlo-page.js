@@ -189,6 +189,10 @@
     // An exit from inside an event handler reaches the page as an uncaught
     // exception: the game has ended, which is no error to report.
     window.addEventListener('error', (event) => {
+      // Emscripten leaves a stack by throwing "unwind", and catches it where it
+      // called in; main(), resumed after the first dialog, has no such caller
+      // left. Emscripten's own handler ignores it too.
+      if (event.error === 'unwind') return event.preventDefault();
       if (!event.error || event.error.name !== 'ExitStatus') return;
       event.preventDefault();
       stopped(event.error.status, event.error);

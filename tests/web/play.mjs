@@ -74,9 +74,17 @@ class Game {
     this.shots = 0;
     page.on('console', (message) => {
       const type = message.type();
+      // Chromium's software GL says so when a screenshot reads the canvas back:
+      // the browser's note on the test's own screenshots, not the game's.
+      if (/^\[\.WebGL-[0-9a-fx]+\]GL Driver Message \(OpenGL, Performance, .*GPU stall due to ReadPixels/.test(message.text())) return;
       if (type === 'error' || type === 'warn' || type === 'warning') this.complaints.push(`${type}: ${message.text()}`);
     });
-    page.on('pageerror', (error) => this.complaints.push(`page error: ${error.message}`));
+    // What was thrown need not be an Error: say what it was.
+    // Emscripten leaves a stack by throwing the string "unwind" and ignores it
+    // where it reaches the top (its handleException); main(), resumed after the
+    // first dialog, calls the event loop, which leaves that way.
+    page.on('pageerror', (error) => error === 'unwind' || error?.message === 'unwind' || this.complaints.push(
+      `page error: ${error instanceof Error ? `${error.message}\n${error.stack}` : JSON.stringify(error) ?? String(error)}`));
   }
 
   // The game's visible controls, as it reports them.
@@ -179,6 +187,8 @@ const scenarios = {
   async hand_entry(game) {
     await game.windowShown('FormNewgame');
     for (let depth = 1; depth <= 3; ++depth) {
+      // The choice lies on the panel, which every showing of the dialog folds away.
+      await game.click('showform', { window: 'FormNewgame' });
       await game.click('player_decide', { window: 'FormNewgame' });
       await game.click('start_game', { window: 'FormNewgame' });
       await game.windowShown('user_num');
@@ -186,6 +196,7 @@ const scenarios = {
       await game.click('back', { window: 'user_num' });
       await game.windowShown('FormNewgame');
     }
+    await game.click('showform', { window: 'FormNewgame' });
     await game.click('player_decide', { window: 'FormNewgame' });
     await game.click('start_game', { window: 'FormNewgame' });
     await game.windowShown('user_num');
