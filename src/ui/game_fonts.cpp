@@ -53,9 +53,10 @@ std::vector<GameFace> wanted_faces(Language language)
     case Language::english:
         // Latin letters at 9 pt read better in a hinted sans face; this one is
         // narrow and short enough for the lines the Ming texts were given.
-        // Arial, on Windows, has the same widths as Liberation Sans.
-        return {{QStringLiteral("Liberation Sans"), false}, {QStringLiteral("Arial"), false},
-                {QStringLiteral("DejaVu Sans"), false}};
+        // Arial, on Windows, has the same widths as Liberation Sans. No wider
+        // face is named: where neither is installed, the Liberation Sans that
+        // came with the game (the web page's) must win over one that is.
+        return {{QStringLiteral("Liberation Sans"), false}, {QStringLiteral("Arial"), false}};
     case Language::original: break;
     }
     // Windows may list the Ming face by its Latin name.
