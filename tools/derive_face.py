@@ -10,8 +10,8 @@ glyphs and hints unchanged and gives the line 1.08 em, 880 units up and 200
 down, 13 px at 12 px: the Chinese glyphs reach 856 and -161, so a row of
 pixels stays between two lines of Chinese (at one em they touched, and dense
 characters ran together), and the two pixels below the baseline keep the tail
-of a y or p in a group box's title, which clips at the line. It holds printable ASCII and the characters of the translation
-and no more: 0.1 MB, where GB 2312 made 3.4 MB and cost start-up two fifths
+of a y or p in a group box's title, which clips at the line. It holds
+printable ASCII and the characters of the translation and no more: 0.1 MB, where GB 2312 made 3.4 MB and cost start-up two fifths
 more time (a name typed in other characters is drawn in a fallback face). It is
 renamed, as the SIL Open Font License asks of a modified font.
 Nothing in it depends on the time or the build folder: the same input gives

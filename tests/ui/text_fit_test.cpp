@@ -108,7 +108,7 @@ private:
                 add(label, label->text(), 'h', used.height(), room.height());
                 // A label's box may reach under a neighbour, as the hand-entry label's
                 // reaches the board: its wrapped lines must still stop short of it.
-                const QRectF drawn = drawn_text(label);
+                const QRectF drawn = used.translated(label->geometry().topLeft());
                 for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                     if (other == label || !other->isVisible()) continue;
                     // Another label's box is empty where it draws no text.
