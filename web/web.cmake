@@ -50,9 +50,15 @@ function(ravlo_web_program target)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/input_on_loop_stack.cpp ${PROJECT_SOURCE_DIR}/web/probe.cpp)
 endfunction()
 
+# The game's own end, told to the page (web/end_on_page.cpp).
+function(ravlo_web_game target)
+  ravlo_web_program(${target})
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/end_on_page.cpp)
+endfunction()
+
 # Called once the game's target exists (src/ui).
 function(ravlo_setup_web target)
-  ravlo_web_program(${target})
+  ravlo_web_game(${target})
 
   # The bench's yardstick on the web: an empty window, built as the game is
   # (cmake --build <dir> --target empty_window_web).

@@ -54,7 +54,8 @@ void run_modal(QWidget* window)
 {
     QPointer<QWidget> guard(window);
     window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    // As the main window: its own place and size on every platform.
+    window->setVisible(true);
     if (!guard || window->isHidden()) return;
     QEventLoop loop;
     HideWatcher watcher(window, &loop);

@@ -31,7 +31,9 @@ void prepare_application(QApplication& app)
 void show_main_window(MainWindow& window)
 {
     begin_run(window.engine().game.state);
-    window.show();
+    // setVisible, not show(): show() fills the screen where the platform asks
+    // for that (a browser's page), and the window keeps its own place and size.
+    window.setVisible(true);
 }
 
 void start_up(MainWindow& window)

@@ -266,6 +266,7 @@ try {
           } catch (error) {
             ++failures;
             console.log(`FAIL: ${game.name}: ${error.message}`);
+            if (game.complaints.length) console.log(`    the console said:\n    ${game.complaints.join('\n    ')}`);
             await game.shot('failed').catch(() => {});
           }
           await context.close();
