@@ -5,12 +5,14 @@
     derive_face.py SOURCE.ttc OUT.otf STYLE TRANSLATION.ts
 
 Noto's own line is 1.448 em (17.4 px at the windows' 12 px) where the windows
-give a line 12 to 13 px, so its texts would not fit. The copy keeps Noto's
-glyphs and hints unchanged and gives the line 1.08 em, 880 units up and 200
-down, 13 px at 12 px: the Chinese glyphs reach 856 and -161, so a row of
-pixels stays between two lines of Chinese (at one em they touched, and dense
-characters ran together), and the two pixels below the baseline keep the tail
-of a y or p in a group box's title, which clips at the line. It holds
+give a line of about 13 px, so its texts would not fit. The copy keeps Noto's
+glyphs and hints unchanged and gives the line 1.10 em, 900 units up and 200
+down, 13.2 px at 12 px, which Qt lays out 14 px apart: the Chinese glyphs reach
+856 and -161, so two rows of pixels stay between two lines of Chinese (at
+1.08 em lines stood a pixel apart or touched, and read as one dense block),
+three lines still draw within the about window's 41 px, and the two pixels
+below the baseline keep the tail of a y or p in a group box's title, which
+clips at the line. It holds
 printable ASCII and the characters of the translation and no more: 0.1 MB, where GB 2312 made 3.4 MB and cost start-up two fifths
 more time (a name typed in other characters is drawn in a fallback face). It is
 renamed, as the SIL Open Font License asks of a modified font.
@@ -27,7 +29,7 @@ from fontTools.ttLib import TTCollection
 
 SOURCE_FAMILY = "Noto Sans CJK SC"
 FAMILY = "Ravlo Sans SC"
-ASCENT, DESCENT = 880, -200  # 1.08 em of the source's 1000 units
+ASCENT, DESCENT = 900, -200  # 1.10 em of the source's 1000 units
 USE_TYPO_METRICS = 1 << 7
 
 
@@ -75,7 +77,7 @@ def rename(font, style):
     name.names = [record for record in name.names if record.nameID in kept]
     for name_id, text in ((1, FAMILY), (2, style), (3, f"{postscript};{version}"), (4, full),
                           (5, version), (6, postscript),
-                          (10, "Noto Sans CJK SC with a line of 1.08 em, for the game Ravlo.")):
+                          (10, "Noto Sans CJK SC with a line of 1.10 em, for the game Ravlo.")):
         name.setName(text, name_id, 3, 1, 0x409)
         name.setName(text, name_id, 1, 0, 0)
     if "CFF " in font:

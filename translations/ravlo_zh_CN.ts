@@ -201,7 +201,9 @@ Without options it opens the game.</source>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
         <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>本程序有两大秘籍：一是自行输入数字时，让每行每列及斜线之和都是65（如右图都是15）；另一个就自己找吧，找到了你会“如有神助”</translation>
+        <translation>本程序有两大秘籍：一是自行输入数字时，
+让每行、每列及斜线之和都为65（右图为15）；
+另一个就自己找吧，找到了你会“如有神助”</translation>
     </message>
 </context>
 <context>

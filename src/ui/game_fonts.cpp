@@ -41,7 +41,7 @@ std::vector<GameFace> wanted_faces(Language language)
 {
     switch (language) {
     case Language::simplified:
-        // Ravlo Sans SC: Noto Sans CJK SC with a line of 1.08 em, compiled in
+        // Ravlo Sans SC: Noto Sans CJK SC with a line of 1.10 em, compiled in
         // (tools/derive_face.py). Mainland glyph forms, ，。、 low at the left of
         // their cell, one design for digits and Latin letters, and strokes dark enough
         // at 12 px; a mainland reader picked it over Song, Hei and bitmap faces, each

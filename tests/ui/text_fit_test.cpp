@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -90,6 +91,32 @@ private:
             .translated(label->geometry().topLeft());
     }
 
+    // How far down a wrapped label's text draws ink, drawn as the label draws it
+    // but with room to spare below. The last line's box reaches the face's
+    // descent, where Chinese glyphs draw nothing.
+    static qreal inked_height(const QLabel* label, const QRectF& room)
+    {
+        const qreal ratio = label->devicePixelRatioF();
+        const QFontMetricsF metrics(label->font(), label);
+        const QRectF area(0, 0, room.width(), room.height() + 4 * metrics.lineSpacing());
+        QImage image((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setFont(label->font());
+            painter.setPen(Qt::black);
+            const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
+            painter.drawText(area, int(across | Qt::AlignTop) | Qt::TextWordWrap, label->text());
+        }
+        for (int y = image.height() - 1; y >= 0; --y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; }))
+                return (y + 1) / ratio;
+        }
+        return 0;
+    }
+
     void measure(QWidget* control)
     {
         if (auto* cell = qobject_cast<CellButton*>(control)) {
@@ -105,7 +132,8 @@ private:
                 const QRectF used = QFontMetricsF(label->font(), label)
                                         .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
                 add(label, label->text(), 'w', used.width(), room.width());
-                add(label, label->text(), 'h', used.height(), room.height());
+                // Its lines' boxes fit, or where they overrun, they hold no ink there.
+                add(label, label->text(), 'h', std::min(used.height(), inked_height(label, room)), room.height());
                 // A label's box may reach under a neighbour, as the hand-entry label's
                 // reaches the board: its wrapped lines must still stop short of it.
                 const QRectF drawn = used.translated(label->geometry().topLeft());
