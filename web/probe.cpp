@@ -3,6 +3,7 @@
 // with its name, its text and where it is on the page. Qt draws every control onto one
 // canvas, so without this a test could only guess where to click.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
 #include <QAction>
@@ -36,6 +37,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ravlo_widgets()
                 {QStringLiteral("width"), widget->width()},
                 {QStringLiteral("height"), widget->height()},
             };
+            // A list's rows: the numbers called (the bench waits on the computer's
+            // list for its reply, and calls only numbers not yet called).
+            if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+                QJsonArray rows;
+                for (int row = 0; row < view->model()->rowCount(); ++row)
+                    rows.append(view->model()->index(row, 0).data().toString());
+                entry.insert(QStringLiteral("rows"), rows);
+            }
             if (widget->isWindow()) {
                 entry.insert(QStringLiteral("isWindow"), true);
                 entry.insert(QStringLiteral("modal"), widget->isModal());
@@ -67,4 +76,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ravlo_widgets()
     }
     json = QJsonDocument(list).toJson(QJsonDocument::Compact);
     return json.constData();
+}
+
+// How many numbers the computer has called (its list's rows): cheap enough to
+// ask at every turn of the browser's loop while a reply is awaited, where the
+// whole list above would cost the game the time it is timed on.
+extern "C" EMSCRIPTEN_KEEPALIVE int ravlo_computer_calls()
+{
+    if (!qApp) return -1;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        if (view && view->model() && widget->objectName() == QLatin1String("pcList")) return view->model()->rowCount();
+    }
+    return -1;
 }

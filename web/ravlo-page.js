@@ -182,6 +182,8 @@
     if (!haveWebGL()) return show(say.noWebGL);
     progress(0);
     const loaded = await Promise.all(files.map(download));
+    // Marks on the page's timeline, for the bench (bench/web.mjs).
+    performance.mark('ravlo-downloaded');
     const byName = new Map(files.map((file, i) => [file.name, loaded[i]]));
     await runScript(byName.get('ravlo.js'));
     const faces = files.filter((file) => file.face);
@@ -214,6 +216,7 @@
         return {};
       },
       preRun: [(module) => {
+        performance.mark('ravlo-compiled');
         // The game's language, as a desktop would pass it: LANGUAGE lists
         // the languages in order, LANG is the first.
         const posix = tags.map((tag) => String(tag).replace(/-/g, '_'));

@@ -6,10 +6,15 @@
 # files in a zip.
 #
 # Usage: scripts/web/package.sh BUILD_DIR OUT_DIR ZIP
+#        scripts/web/package.sh BUILD_DIR OUT_DIR --floor
+#   --floor  the bench's yardstick instead: an empty window built the same way,
+#            on the same page, with no faces and no zip
 # Environment: RAVLO_QT_WEB (scripts/web/build-qt.sh prints it), SOURCE_DATE_EPOCH.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=$(realpath -m "$1") out=$(realpath -m "$2") zip=$(realpath -m "$3")
+build=$(realpath -m "$1") out=$(realpath -m "$2") zip=
+floor=false
+if [[ $3 == --floor ]]; then floor=true; else zip=$(realpath -m "$3"); fi
 : "${RAVLO_QT_WEB:?set it to the folder scripts/web/build-qt.sh prints}"
 : "${SOURCE_DATE_EPOCH:?}"
 # Debian's emscripten runs with the system's Python, and its JavaScript
@@ -24,14 +29,18 @@ say() { echo "web: $* ($((SECONDS - start)) s)"; }
 mkdir -p "$build"
 cmake --preset web -B "$build" >"$build/configure.log" 2>&1 || { tail -n 30 "$build/configure.log"; exit 1; }
 # Only what ships: the program and its faces.
-env -u SOURCE_DATE_EPOCH cmake --build "$build" --target ravlo ravlo_web_faces -j "$(nproc)"
-say "built $build/src/ui/ravlo.wasm"
+program=$build/src/ui/ravlo
+targets=(ravlo ravlo_web_faces)
+if $floor; then program=$build/src/ui/empty_window_web targets=(empty_window_web); fi
+env -u SOURCE_DATE_EPOCH cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+say "built $program.wasm"
 
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/licenses"
 cp web/index.html "$out/"
-cp "$build/src/ui/ravlo.js" "$build/src/ui/ravlo.wasm" "$out/"
-cp "$build"/web/fonts/*.ttf "$out/fonts/"
+cp "$program.js" "$out/ravlo.js"
+cp "$program.wasm" "$out/ravlo.wasm"
+$floor || cp "$build"/web/fonts/*.ttf "$out/fonts/"
 cp assets/icons/ravlo.svg assets/icons/ravlo-32.png "$out/"
 # The licences of what the page ships: the game's, Qt's (and of the code it
 # bundles), the faces'.
@@ -44,7 +53,7 @@ cp /usr/share/doc/fonts-arphic-gbsn00lp/copyright "$out/licenses/AR-PL-SungtiL-G
 cp /usr/share/doc/fonts-liberation2/copyright "$out/licenses/Liberation-copyright.txt"
 
 # The page learns what to download, and how many bytes, from its own script.
-files=$( { echo ravlo.js; echo ravlo.wasm; (cd "$out" && ls fonts/*.ttf); } | while read -r file; do
+files=$( { echo ravlo.js; echo ravlo.wasm; (cd "$out" && ls fonts/*.ttf 2>/dev/null || true); } | while read -r file; do
   face=false
   [[ $file == fonts/* ]] && face=true
   printf '{"name": "%s", "bytes": %d, "face": %s}, ' "$file" "$(stat -c %s "$out/$file")" "$face"
@@ -59,6 +68,7 @@ while IFS= read -r -d '' file; do
   brotli -q 11 -k "$file"
 done < <(find "$out" -type f \( -name '*.wasm' -o -name '*.js' -o -name '*.ttf' -o -name '*.html' \) -print0 | sort -z)
 
+if $floor; then say "$(du -sb "$out" | cut -f1) bytes in $out"; exit 0; fi
 # Fixed times and order, so the zip is the same bytes from the same source.
 find "$out" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "$zip"

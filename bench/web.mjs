@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web build's bench, in Debian's Chromium (headless), served from the
+// loopback by Python's http.server with no network delay, beside the floor: an
+// empty Qt window built for WebAssembly the same way, on the same page
+// (scripts/web/package.sh --floor).
+//
+//   bytes     what a first visit downloads, each file counted as the host sends
+//             it: its brotli or gzip copy where the folder has one, else as it is
+//   start-up  from navigation to the frame after the game's main window and
+//             new-game dialog (the floor's window) are shown: the frame in which
+//             Qt paints them; new browser contexts, so nothing comes from a cache
+//   exchange  a click on an open cell of the player's board, from the mouse's
+//             release to the frame that paints the computer's reply
+//
+// Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N]
+// Prints Markdown rows for the README's table.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import process from 'node:process';
+
+// puppeteer-core as pinned for the web tests; it downloads no browser.
+const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args[at + 1] : fallback;
+};
+const gameDir = path.resolve(args[0] || 'build/web');
+const floorDir = path.resolve(args[1] || 'build/web-floor');
+const runs = Number(option('--runs', '10'));
+const games = Number(option('--games', '5'));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function serve(dir) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    const port = 20000 + Math.floor(Math.random() * 20000);
+    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port), '-d', dir],
+                         { stdio: 'ignore' });
+    for (let i = 0; i < 50; ++i) {
+      await sleep(100);
+      if (server.exitCode !== null) break;
+      try {
+        if ((await fetch(`http://127.0.0.1:${port}/`)).ok) return { server, url: `http://127.0.0.1:${port}/` };
+      } catch (e) { /* not listening yet */ }
+    }
+    server.kill();
+  }
+  throw new Error('http.server did not start');
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(q * values.length))];
+const ms = (value) => `${value.toFixed(1)} ms`;
+const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+
+// Set before the page's own scripts run: once the windows named are shown,
+// the time of the next frame, in which Qt paints them.
+function watchFirstPaint(names) {
+  const shown = () => {
+    const module = window.ravlo;
+    if (!module || !module._ravlo_widgets) return false;
+    const list = JSON.parse(module.UTF8ToString(module._ravlo_widgets()));
+    return names.every((name) => list.some((w) => w.isWindow && w.name === name));
+  };
+  const frame = () => {
+    if (shown()) requestAnimationFrame(() => { window.ravloPainted = performance.now(); });
+    else requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
+async function launch() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'ravlo-bench-'));
+  const browser = await puppeteer.launch({
+    browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+    protocolTimeout: 120000,
+    args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--window-size=1280,900'] });
+  return { browser, profile };
+}
+
+// One first visit: the files fetched, and when the windows were painted.
+async function visit(browser, url, names) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  const fetched = new Set();
+  page.on('response', (response) => {
+    const address = new URL(response.url());
+    if (address.origin === new URL(url).origin) fetched.add(decodeURIComponent(address.pathname));
+  });
+  await page.evaluateOnNewDocument(watchFirstPaint, names);
+  await page.goto(`${url}?lang=zh-TW`);
+  await page.waitForFunction(() => window.ravloPainted !== undefined, { timeout: 60000, polling: 50 });
+  const painted = await page.evaluate(() => window.ravloPainted);
+  // The page's own marks: the files downloaded, the program compiled.
+  const marks = await page.evaluate(() => ['ravlo-downloaded', 'ravlo-compiled']
+    .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN));
+  return { context, page, painted, marks, fetched: [...fetched] };
+}
+
+// What the host sends for each file fetched: raw, or its brotli or gzip copy.
+function bytes(dir, files) {
+  const total = { raw: 0, br: 0, gz: 0 };
+  for (const name of files) {
+    const file = path.join(dir, name === '/' ? 'index.html' : name);
+    if (!existsSync(file)) continue;
+    const raw = statSync(file).size;
+    total.raw += raw;
+    total.br += existsSync(`${file}.br`) ? statSync(`${file}.br`).size : raw;
+    total.gz += existsSync(`${file}.gz`) ? statSync(`${file}.gz`).size : raw;
+  }
+  return total;
+}
+
+async function widgets(page) {
+  return page.evaluate(() => JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())));
+}
+
+async function clickOn(page, name, window) {
+  for (let i = 0; i < 600; ++i) {
+    const target = (await widgets(page)).find((w) => w.name === name && w.window === window && w.enabled && !w.isWindow);
+    if (target) return page.mouse.click(target.x + target.width / 2, target.y + target.height / 2);
+    await sleep(50);
+  }
+  throw new Error(`no ${name} in ${window}`);
+}
+
+// Exchanges of whole games: each click on an open cell, from the mouse's
+// release to the frame painted after the computer's list has its reply. The
+// deciding click, which ends the game, is not an exchange.
+async function exchanges(page, count) {
+  await page.evaluate(() => {
+    window.addEventListener('pointerup', (event) => { window.ravloReleased = event.timeStamp; }, true);
+  });
+  const times = [];
+  for (let game = 0; game < count; ++game) {
+    if (game > 0) {
+      await sleep(500);
+      if (!(await widgets(page)).some((w) => w.isWindow && w.name === 'FormNewgame')) {
+        await clickOn(page, 'game', 'Form1');
+        await clickOn(page, 'newgame', 'game');
+      }
+    }
+    for (let tries = 0; ; ++tries) {
+      if (tries === 100) throw new Error(`the new-game dialog of game ${game + 1} stays`);
+      if (tries % 25 === 0) await clickOn(page, 'start_game', 'FormNewgame');
+      if (!(await widgets(page)).some((w) => w.isWindow && w.name === 'FormNewgame')) break;
+      await sleep(20);
+    }
+    for (;;) {
+      const list = await widgets(page);
+      const taunt = list.find((w) => w.window === 'taunt' && w.class === 'QPushButton');
+      if (taunt) {
+        await page.mouse.click(taunt.x + taunt.width / 2, taunt.y + taunt.height / 2);
+        break;
+      }
+      const called = new Set(list.filter((w) => w.rows).flatMap((w) => w.rows));
+      const open = list.find((w) => w.window === 'Form1' && /^Command1\(/.test(w.name) && !called.has(w.text));
+      if (!open) { await sleep(50); continue; }
+      const before = list.find((w) => w.name === 'pcList').rows.length;
+      const answered = page.evaluate((before) => new Promise((resolve) => {
+        const asked = performance.now();
+        const poll = () => {
+          if (window.ravlo._ravlo_computer_calls() > before) {
+            const replied = performance.now() - window.ravloReleased;
+            requestAnimationFrame(() => resolve({ ended: false, replied, took: performance.now() - window.ravloReleased }));
+          } else if (performance.now() - asked > 1000
+                     && JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())).some((w) => w.isWindow && w.name === 'taunt')) {
+            resolve({ ended: true });
+          } else if (performance.now() - asked > 10000) {
+            resolve({ ended: false, took: NaN });
+          } else {
+            setTimeout(poll, 0);
+          }
+        };
+        poll();
+      }), before);
+      await page.mouse.click(open.x + open.width / 2, open.y + open.height / 2);
+      const { ended, took, replied } = await answered;
+      if (Number.isNaN(took)) throw new Error(`no reply in 10 s to a click on ${open.text} in game ${game + 1}`);
+      if (!ended) times.push(took);
+      if (process.env.RAVLO_BENCH_TRACE) console.error(`game ${game}: ${open.text} ${ended ? 'ended' : `replied ${replied.toFixed(1)}, painted ${took.toFixed(1)}`}`);
+    }
+  }
+  return times;
+}
+
+const game = await serve(gameDir);
+const floor = await serve(floorDir);
+const { browser, profile } = await launch();
+try {
+  const version = await browser.version();
+  const starts = { game: [], floor: [] };
+  let sent = {};
+  let exchangeTimes = [];
+  for (let run = 0; run < runs; ++run) {
+    // In turn, so that what else the machine does falls on both alike.
+    for (const [which, server, names] of [['game', game, ['Form1', 'FormNewgame']], ['floor', floor, ['EmptyWindow']]]) {
+      const seen = await visit(browser, server.url, names);
+      if (process.env.RAVLO_BENCH_TRACE) {
+        console.error(`${which} ${run}: downloaded ${Number(seen.marks[0]).toFixed(0)}, compiled ${Number(seen.marks[1]).toFixed(0)}, painted ${seen.painted.toFixed(0)} ms`);
+      }
+      starts[which].push(seen.painted);
+      if (run === 0) sent[which] = bytes(which === 'game' ? gameDir : floorDir, seen.fetched);
+      if (which === 'game' && run === 0) exchangeTimes = await exchanges(seen.page, games);
+      await seen.context.close();
+    }
+  }
+  const g = sent.game;
+  const f = sent.floor;
+  console.log(`Chromium ${version}, headless, software WebGL; ${runs} first visits of each page, in turn; ` +
+              `${exchangeTimes.length} exchanges in ${games} games.`);
+  console.log('');
+  console.log('| web | game | floor (an empty window) | game / floor | goal |');
+  console.log('| --- | --- | --- | --- | --- |');
+  console.log(`| first visit, brotli | ${mb(g.br)} | ${mb(f.br)} | **${(g.br / f.br).toFixed(2)}** | ≤ 1.3, ≤ 5 MB |`);
+  console.log(`| first visit, gzip | ${mb(g.gz)} | ${mb(f.gz)} | **${(g.gz / f.gz).toFixed(2)}** | ≤ 1.3 |`);
+  console.log(`| first visit, as stored | ${mb(g.raw)} | ${mb(f.raw)} | ${(g.raw / f.raw).toFixed(2)} | |`);
+  const [sg, sf] = [median(starts.game), median(starts.floor)];
+  console.log(`| start-up to first paint, median (min–max) | ${ms(sg)} (${Math.min(...starts.game).toFixed(0)}–${Math.max(...starts.game).toFixed(0)}) ` +
+              `| ${ms(sf)} (${Math.min(...starts.floor).toFixed(0)}–${Math.max(...starts.floor).toFixed(0)}) | **${(sg / sf).toFixed(2)}** | ≤ 1.3 |`);
+  if (exchangeTimes.length) {
+    console.log(`| one exchange to its paint: median, p90, max | ${ms(median(exchangeTimes))}, ${ms(quantile(exchangeTimes, 0.9))}, ` +
+                `${ms(Math.max(...exchangeTimes))} | | | ≤ 16 ms |`);
+  }
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+  game.server.kill();
+  floor.server.kill();
+}
