@@ -400,7 +400,7 @@ Without options it opens the game.</source>
     <message>
         <source>得到                 條勝利</source>
         <extracomment>The blanks leave room for the scroll bar with the number of lines on it, which lies over them; a blank is a quarter of a character wide. The label is 121 px wide and reads with the number: &quot;get 5 lines&quot;.</extracomment>
-        <translation>连成                 条获胜</translation>
+        <translation>   满                  条获胜</translation>
     </message>
     <message>
         <source>Ravlo的先後順序</source>
