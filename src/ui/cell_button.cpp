@@ -9,6 +9,7 @@
 
 #include "ui/cell_accessible.h"
 #include "ui/cell_colours.h"
+#include "ui/language.h"
 
 namespace ravlo {
 
@@ -112,13 +113,20 @@ void CellButton::paintEvent(QPaintEvent*)
     painter.fillRect(w - 2, 1, 1, h - 2, shadow);
     if (text().isEmpty()) return;
     painter.setPen(Qt::black);
-    painter.setFont(font());
+    // On red, the Simplified face's soft strokes (its outlines are not snapped
+    // to the pixels as Liberation Sans's are) blend into the red and read as
+    // dark red: there its digits are drawn unsmoothed, black as the original's
+    // Ming bitmaps are.
+    QFont face = font();
+    if (colour_ == cell_qcolor(CellColour::red) && current_language() == Language::simplified)
+        face.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(face);
     // The caption is laid out once per text and font, not at every paint.
-    if (caption_.text() != text() || caption_font_ != font()) {
+    if (caption_.text() != text() || caption_font_ != face) {
         caption_.setText(text());
         caption_.setTextFormat(Qt::PlainText);
-        caption_.prepare(QTransform(), font());
-        caption_font_ = font();
+        caption_.prepare(QTransform(), face);
+        caption_font_ = face;
     }
     const QPointF centre = QRectF(rect().adjusted(1, 1, -2, -2)).center();
     const QSizeF size = caption_.size();
