@@ -23,6 +23,7 @@
 
 #include "modal_driver.h"
 #include "support/taunt_texts.h"
+#include "ui/cell_colours.h"
 #include "ui/game_fonts.h"
 #include "ui/language.h"
 #include "window_helpers.h"
@@ -157,6 +158,7 @@ private Q_SLOTS:
     void every_remark_reads_on_one_line();
     void every_window_shows_the_language();
     void texts_are_set_in_the_language_face();
+    void digits_on_red_are_black();
     void every_character_is_in_the_face();
     void qt_own_words_follow_the_language_data();
     void qt_own_words_follow_the_language();
@@ -401,6 +403,34 @@ void LanguageTest::texts_are_set_in_the_language_face()
     }
     // The Simplified face comes with its own bold, which the scores and open cells are drawn in.
     if (language_ == Language::simplified) QCOMPARE(QRawFont::fromFont(label_font()).styleName(), QStringLiteral("Bold"));
+}
+
+// A crossed cell's regular digits on red. Smoothed, the Simplified face's soft
+// strokes came out dark red; drawn unsmoothed they are black, as the original's
+// bitmaps are. Every other pixel of the caption is the cell's red.
+void LanguageTest::digits_on_red_are_black()
+{
+    if (language_ == Language::english) QSKIP("English's hinted face keeps its smoothing on red");
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    CellButton* taken = cell(&form, "Command1", 0);
+    taken->setText(QStringLiteral("38"));
+    taken->set_bold(false);
+    taken->set_colour(cell_qcolor(CellColour::red));
+    const QImage image = taken->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int black = 0;
+    QStringList others;
+    // Inside the bevel: the red face and the caption on it.
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == qRgb(0, 0, 0)) ++black;
+            else if (pixel != qRgb(255, 10, 10) && others.size() < 5) others << QColor(pixel).name();
+        }
+    }
+    QVERIFY2(black > 20, qUtf8Printable(QStringLiteral("%1 black pixels").arg(black)));
+    QVERIFY2(others.isEmpty(), qUtf8Printable(others.join(u' ')));
 }
 
 void LanguageTest::every_character_is_in_the_face()
