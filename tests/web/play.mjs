@@ -123,6 +123,11 @@ class Game {
     const target = await this.waitFor(`${name}${window ? ` in ${window}` : ''}`, (list) => list.find(
       (w) => w.name === name && (!window || w.window === window) && w.enabled && !w.isWindow));
     await this.page.mouse.click(target.x + target.width / 2, target.y + target.height / 2, { button });
+    // At a player's pace: clicks a few milliseconds apart can reach the game
+    // while a waiting dialog's loop is between told to wake and awake, where
+    // a click that opens another dialog is lost (a fault of the web build not
+    // yet mended; see the README).
+    await sleep(250);
     return target;
   }
 
