@@ -115,10 +115,11 @@ void CellButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     // On red, the Simplified face's soft strokes (its outlines are not snapped
     // to the pixels as Liberation Sans's are) blend into the red and read as
-    // dark red: there its digits are drawn unsmoothed, black as the original's
-    // Ming bitmaps are.
+    // dark red: there a number is drawn unsmoothed, black as the original's
+    // Ming bitmaps are. A cover's "?" is no number, and keeps its smoothing.
     QFont face = font();
-    if (colour_ == cell_qcolor(CellColour::red) && current_language() == Language::simplified)
+    if (colour_ == cell_qcolor(CellColour::red) && role_ != CellRole::cover
+        && current_language() == Language::simplified)
         face.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(face);
     // The caption is laid out once per text and font, not at every paint.
