@@ -115,12 +115,11 @@ void CellButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     // On red, the Simplified face's soft strokes (its outlines are not snapped
     // to the pixels as Liberation Sans's are) blend into the red and read as
-    // dark red: there a number is drawn unsmoothed, black as the original's
-    // Ming bitmaps are. A cover's "?" is no number, and keeps its smoothing.
-    QFont face = font();
-    if (colour_ == cell_qcolor(CellColour::red) && role_ != CellRole::cover
-        && current_language() == Language::simplified)
-        face.setStyleStrategy(QFont::NoAntialias);
+    // dark red: there a number is drawn twice over, which darkens each
+    // half-covered pixel and keeps the smooth shapes. A cover's "?" is no number.
+    const bool darken = colour_ == cell_qcolor(CellColour::red) && role_ != CellRole::cover
+                        && current_language() == Language::simplified;
+    const QFont& face = font();
     painter.setFont(face);
     // The caption is laid out once per text and font, not at every paint.
     if (caption_.text() != text() || caption_font_ != face) {
@@ -131,7 +130,9 @@ void CellButton::paintEvent(QPaintEvent*)
     }
     const QPointF centre = QRectF(rect().adjusted(1, 1, -2, -2)).center();
     const QSizeF size = caption_.size();
-    painter.drawStaticText(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), caption_);
+    const QPointF corner(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
+    painter.drawStaticText(corner, caption_);
+    if (darken) painter.drawStaticText(corner, caption_);
 }
 
 void CellButton::mousePressEvent(QMouseEvent* event)
