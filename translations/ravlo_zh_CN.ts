@@ -151,7 +151,7 @@ Without options it opens the game.</source>
     <message>
         <source>電腦知道是因為你運氣好，才能跟電腦玩成平手</source>
         <extracomment>Remark 4: the computer&apos;s call drew the game.</extracomment>
-        <translation>电脑知道，你是靠运气才跟电脑打成平手的</translation>
+        <translation>电脑知道，你只是靠运气才打成平手的</translation>
     </message>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
