@@ -426,8 +426,9 @@ void LanguageTest::digits_on_red_are_black()
             if (qGray(image.pixel(x, y)) < 16) ++dark;
         }
     }
-    // "38": the original's bitmaps give 41, the Simplified face drawn once 13, twice over 31.
-    QVERIFY2(dark >= 24, qUtf8Printable(QStringLiteral("%1 pixels near black").arg(dark)));
+    // "38": the original's bitmaps give 41; the Simplified face drawn once 13, twice over 31 on
+    // Linux, and twice over 19 under Wine, whose FreeType blends its greys a little lighter.
+    QVERIFY2(dark >= 16, qUtf8Printable(QStringLiteral("%1 pixels near black").arg(dark)));
 }
 
 void LanguageTest::every_character_is_in_the_face()
