@@ -119,14 +119,13 @@ void CellButton::paintEvent(QPaintEvent*)
     // half-covered pixel and keeps the smooth shapes. A cover's "?" is no number.
     const bool darken = colour_ == cell_qcolor(CellColour::red) && role_ != CellRole::cover
                         && current_language() == Language::simplified;
-    const QFont& face = font();
-    painter.setFont(face);
+    painter.setFont(font());
     // The caption is laid out once per text and font, not at every paint.
-    if (caption_.text() != text() || caption_font_ != face) {
+    if (caption_.text() != text() || caption_font_ != font()) {
         caption_.setText(text());
         caption_.setTextFormat(Qt::PlainText);
-        caption_.prepare(QTransform(), face);
-        caption_font_ = face;
+        caption_.prepare(QTransform(), font());
+        caption_font_ = font();
     }
     const QPointF centre = QRectF(rect().adjusted(1, 1, -2, -2)).center();
     const QSizeF size = caption_.size();
