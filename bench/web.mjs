@@ -14,12 +14,12 @@
 //
 // Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N]
 // Prints Markdown rows for the README's table.
-import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
+import { serve, sleep } from '../tests/web/serve.mjs';
 
 // puppeteer-core as pinned for the web tests; it downloads no browser.
 const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
@@ -34,24 +34,6 @@ const gameDir = path.resolve(args[0] || 'build/web');
 const floorDir = path.resolve(args[1] || 'build/web-floor');
 const runs = Number(option('--runs', '10'));
 const games = Number(option('--games', '5'));
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function serve(dir) {
-  for (let attempt = 0; attempt < 5; ++attempt) {
-    const port = 20000 + Math.floor(Math.random() * 20000);
-    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port), '-d', dir],
-                         { stdio: 'ignore' });
-    for (let i = 0; i < 50; ++i) {
-      await sleep(100);
-      if (server.exitCode !== null) break;
-      try {
-        if ((await fetch(`http://127.0.0.1:${port}/`)).ok) return { server, url: `http://127.0.0.1:${port}/` };
-      } catch (e) { /* not listening yet */ }
-    }
-    server.kill();
-  }
-  throw new Error('http.server did not start');
-}
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

@@ -9,12 +9,12 @@
 // given (scripts/web.sh gives it a virtual one, Xvfb).
 //
 // Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
-import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 import puppeteer from 'puppeteer-core';
+import { serve, sleep } from './serve.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -26,26 +26,6 @@ const outDir = path.resolve(option('--out', path.join(path.dirname(webDir), 'web
 const browsers = option('--browser', 'chromium,firefox').split(',');
 const languages = option('--lang', 'zh-TW,en,zh-CN').split(',');
 mkdirSync(outDir, { recursive: true });
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Python's static server, on a free port of the loopback.
-async function serve(dir) {
-  for (let attempt = 0; attempt < 5; ++attempt) {
-    const port = 20000 + Math.floor(Math.random() * 20000);
-    const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port), '-d', dir],
-                         { stdio: 'ignore' });
-    for (let i = 0; i < 50; ++i) {
-      await sleep(100);
-      if (server.exitCode !== null) break;
-      try {
-        if ((await fetch(`http://127.0.0.1:${port}/`)).ok) return { server, url: `http://127.0.0.1:${port}/` };
-      } catch (e) { /* not listening yet */ }
-    }
-    server.kill();
-  }
-  throw new Error('http.server did not start');
-}
 
 async function launch(browser) {
   const profile = mkdtempSync(path.join(tmpdir(), `ravlo-${browser}-`));
