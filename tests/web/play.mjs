@@ -25,6 +25,9 @@ const webDir = path.resolve(args[0] || 'build/web');
 const outDir = path.resolve(option('--out', path.join(path.dirname(webDir), 'web-screenshots')));
 const browsers = option('--browser', 'chromium,firefox').split(',');
 const languages = option('--lang', 'zh-TW,en,zh-CN').split(',');
+// Milliseconds to wait after each click; by default none: each click follows
+// as soon as its control is there, faster than any player clicks.
+const pace = Number(option('--pace', '0'));
 mkdirSync(outDir, { recursive: true });
 
 async function launch(browser) {
@@ -103,11 +106,7 @@ class Game {
     const target = await this.waitFor(`${name}${window ? ` in ${window}` : ''}`, (list) => list.find(
       (w) => w.name === name && (!window || w.window === window) && w.enabled && !w.isWindow));
     await this.page.mouse.click(target.x + target.width / 2, target.y + target.height / 2, { button });
-    // At a player's pace: clicks a few milliseconds apart can reach the game
-    // while a waiting dialog's loop is between told to wake and awake, where
-    // a click that opens another dialog is lost (a fault of the web build not
-    // yet mended; see the README).
-    await sleep(250);
+    await sleep(pace);
     return target;
   }
 
