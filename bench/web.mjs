@@ -5,7 +5,8 @@
 // (scripts/web/package.sh --floor).
 //
 //   bytes     what a first visit downloads, each file counted as the host sends
-//             it: its brotli or gzip copy where the folder has one, else as it is
+//             it: its brotli or gzip copy where the folder has one, else as it is;
+//             in each language, whose faces alone the page downloads
 //   start-up  from navigation to the frame after the game's main window and
 //             new-game dialog (the floor's window) are shown: the frame in which
 //             Qt paints them; new browser contexts, so nothing comes from a cache
@@ -72,7 +73,7 @@ async function launch() {
 }
 
 // One first visit: the files fetched, and when the windows were painted.
-async function visit(browser, url, names) {
+async function visit(browser, url, names, lang = 'zh-TW') {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 900 });
@@ -82,7 +83,7 @@ async function visit(browser, url, names) {
     if (address.origin === new URL(url).origin) fetched.add(decodeURIComponent(address.pathname));
   });
   await page.evaluateOnNewDocument(watchFirstPaint, names);
-  await page.goto(`${url}?lang=zh-TW`);
+  await page.goto(`${url}?lang=${lang}`);
   await page.waitForFunction(() => window.ravloPainted !== undefined, { timeout: 60000, polling: 50 });
   const painted = await page.evaluate(() => window.ravloPainted);
   // The page's own marks: the files downloaded, the program compiled.
@@ -199,16 +200,24 @@ try {
       await seen.context.close();
     }
   }
-  const g = sent.game;
+  // The other languages' first visits, for their bytes.
+  const languages = { 'zh-TW': sent.game };
+  for (const lang of ['en', 'zh-CN']) {
+    const seen = await visit(browser, game.url, ['Form1', 'FormNewgame'], lang);
+    languages[lang] = bytes(gameDir, seen.fetched);
+    await seen.context.close();
+  }
+  const g = Object.values(languages).reduce((most, each) => (each.br > most.br ? each : most));
   const f = sent.floor;
   console.log(`Chromium ${version}, headless, software WebGL; ${runs} first visits of each page, in turn; ` +
               `${exchangeTimes.length} exchanges in ${games} games.`);
   console.log('');
   console.log('| web | game | floor (an empty window) | game / floor | goal |');
   console.log('| --- | --- | --- | --- | --- |');
-  console.log(`| first visit, brotli | ${mb(g.br)} | ${mb(f.br)} | **${(g.br / f.br).toFixed(2)}** | ≤ 1.3, ≤ 5 MB |`);
-  console.log(`| first visit, gzip | ${mb(g.gz)} | ${mb(f.gz)} | **${(g.gz / f.gz).toFixed(2)}** | ≤ 1.3 |`);
-  console.log(`| first visit, as stored | ${mb(g.raw)} | ${mb(f.raw)} | ${(g.raw / f.raw).toFixed(2)} | |`);
+  const each = (kind) => Object.entries(languages).map(([lang, sizes]) => `${lang} ${mb(sizes[kind])}`).join(', ');
+  console.log(`| first visit, brotli: the largest (each language) | ${mb(g.br)} (${each('br')}) | ${mb(f.br)} | **${(g.br / f.br).toFixed(2)}** | ≤ 1.3, ≤ 5 MB |`);
+  console.log(`| first visit, gzip: the largest (each language) | ${mb(g.gz)} (${each('gz')}) | ${mb(f.gz)} | **${(g.gz / f.gz).toFixed(2)}** | ≤ 1.3 |`);
+  console.log(`| first visit, as stored: the largest | ${mb(g.raw)} | ${mb(f.raw)} | ${(g.raw / f.raw).toFixed(2)} | |`);
   const [sg, sf] = [median(starts.game), median(starts.floor)];
   console.log(`| start-up to first paint, median (min–max) | ${ms(sg)} (${Math.min(...starts.game).toFixed(0)}–${Math.max(...starts.game).toFixed(0)}) ` +
               `| ${ms(sf)} (${Math.min(...starts.floor).toFixed(0)}–${Math.max(...starts.floor).toFixed(0)}) | **${(sg / sf).toFixed(2)}** | ≤ 1.3 |`);

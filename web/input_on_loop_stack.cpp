@@ -9,8 +9,6 @@
 // the waiting loop and is handled on that loop's own stack, from where one
 // more loop can suspend in turn, as deep as the dialogs nest.
 
-#include <emscripten.h>
-
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,10 +16,6 @@
 #include <QSet>
 
 namespace {
-
-// Whether a loop's stack lies suspended now, waiting or already told to wake:
-// then this is not that stack, but one the browser called in on.
-EM_JS(bool, a_loop_sleeps, (), { return typeof Asyncify !== 'undefined' && !!Asyncify.currData; });
 
 class InputOnLoopStack : public QObject {
 public:
@@ -31,27 +25,15 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!receiver->isWindowType() || !is_input(event->type())) return false;
-        if (reposted_.remove(event)) {
-            // Our own copy, handled where the loop runs. Qt may send posted
-            // events from the browser's call too, while a loop has been told to
-            // wake and is not awake yet; a click handled there could open a
-            // dialog that cannot wait: it goes round again, until the loop is awake.
-            if (!a_loop_sleeps()) return false;
-            repost(receiver, event);
-            return true;
-        }
-        repost(receiver, event);
+        // Our own copy, now handled where the loop runs.
+        if (reposted_.remove(event)) return false;
+        QEvent* copy = event->clone();
+        reposted_.insert(copy);
+        QCoreApplication::postEvent(receiver, copy);
         return true;
     }
 
 private:
-    void repost(QObject* receiver, const QEvent* event)
-    {
-        QEvent* copy = event->clone();
-        reposted_.insert(copy);
-        QCoreApplication::postEvent(receiver, copy);
-    }
-
     static bool is_input(QEvent::Type type)
     {
         switch (type) {

@@ -6,10 +6,10 @@
 'use strict';
 
 (function () {
-  // What the page downloads, with the bytes each holds once decoded: written
-  // in by scripts/web/package.sh. The faces (fonts/) go into the same folder
-  // of the game's file system.
-  const files = [/* @FILES@ */];
+  // What the page may download, with the bytes each holds once decoded:
+  // written in by scripts/web/package.sh. The faces (fonts/) go into the same
+  // folder of the game's file system; each is for one language.
+  const shipped = [/* @FILES@ */];
 
   // The page's own few words, in the game's three languages.
   const words = {
@@ -59,6 +59,8 @@
   const tags = asked ? [asked] : (navigator.languages && navigator.languages.length ? Array.from(navigator.languages)
                                                                                    : [navigator.language || 'en']);
   const language = tags.map(languageOf).find((found) => found !== null) || 'english';
+  // The game speaks the same language, and draws only in its faces.
+  const files = shipped.filter((file) => !file.face || file.language === language);
   const say = words[language];
   document.documentElement.lang = htmlLang[language];
 

@@ -5,7 +5,8 @@
 # into build/web/.
 #
 #   ravlo.js, ravlo.wasm     the program, started by the page (web/ravlo-page.js)
-#   fonts/                   the game's faces, cut down to the characters it shows
+#   fonts/                   the game's faces, cut down to the characters it shows;
+#                            the page downloads only those of the game's language
 
 # The faces a page has none of: the Chinese faces Windows gets too (only the
 # Ming face of the collection: its Simplified-forms sisters are not used), and
@@ -90,5 +91,14 @@ function(ravlo_setup_web target)
     DEPENDS ${PROJECT_SOURCE_DIR}/web/cut-faces.py ${RAVLO_TS_FILES} ${game_sources} ${qt_words}
     COMMENT "Cutting the faces down to the game's characters"
     VERBATIM)
+  # Ravlo Sans SC (src/ui/CMakeLists.txt), already cut down to the translation's characters.
+  foreach(face ${ravlo_faces})
+    get_filename_component(name ${face} NAME)
+    add_custom_command(OUTPUT ${faces_dir}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${face} ${faces_dir}/${name}
+      DEPENDS ${face}
+      VERBATIM)
+    list(APPEND outputs ${faces_dir}/${name})
+  endforeach()
   add_custom_target(ravlo_web_faces ALL DEPENDS ${outputs})
 endfunction()

@@ -40,7 +40,7 @@ mkdir -p "$out/fonts" "$out/licenses"
 cp web/index.html "$out/"
 cp "$program.js" "$out/ravlo.js"
 cp "$program.wasm" "$out/ravlo.wasm"
-$floor || cp "$build"/web/fonts/*.ttf "$out/fonts/"
+$floor || cp "$build"/web/fonts/*.ttf "$build"/web/fonts/*.otf "$out/fonts/"
 cp assets/icons/ravlo.svg assets/icons/ravlo-32.png "$out/"
 # The licences of what the page ships: the game's, Qt's (and of the code it
 # bundles), the faces'.
@@ -51,12 +51,19 @@ gzip -dc /usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz >"$ou
 cp /usr/share/doc/fonts-arphic-uming/copyright "$out/licenses/AR-PL-UMing-copyright.txt"
 cp /usr/share/doc/fonts-arphic-gbsn00lp/copyright "$out/licenses/AR-PL-SungtiL-GB-copyright.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$out/licenses/Liberation-copyright.txt"
+cp /usr/share/doc/fonts-noto-cjk/copyright "$out/licenses/Noto-CJK-copyright.txt"
 
-# The page learns what to download, and how many bytes, from its own script.
-files=$( { echo ravlo.js; echo ravlo.wasm; (cd "$out" && ls fonts/*.ttf 2>/dev/null || true); } | while read -r file; do
-  face=false
-  [[ $file == fonts/* ]] && face=true
-  printf '{"name": "%s", "bytes": %d, "face": %s}, ' "$file" "$(stat -c %s "$out/$file")" "$face"
+# The page learns what to download, and how many bytes, from its own script;
+# a face names the one language it is downloaded for.
+files=$( { echo ravlo.js; echo ravlo.wasm; (cd "$out" && ls fonts/*.ttf fonts/*.otf 2>/dev/null || true); } | while read -r file; do
+  face=false language=null
+  case $file in
+    fonts/uming*) face=true language='"original"' ;;
+    fonts/LiberationSans*) face=true language='"english"' ;;
+    fonts/RavloSansSC*) face=true language='"simplified"' ;;
+    fonts/*) echo "web: no language for $file" >&2; exit 1 ;;
+  esac
+  printf '{"name": "%s", "bytes": %d, "face": %s, "language": %s}, ' "$file" "$(stat -c %s "$out/$file")" "$face" "$language"
 done)
 sed "s|/\* @FILES@ \*/|${files%, }|" web/ravlo-page.js >"$out/ravlo-page.js"
 grep -q '"name": "ravlo.wasm"' "$out/ravlo-page.js" || { echo "web: the page's list of files was not written" >&2; exit 1; }
@@ -66,7 +73,7 @@ grep -q '"name": "ravlo.wasm"' "$out/ravlo-page.js" || { echo "web: the page's l
 while IFS= read -r -d '' file; do
   gzip -9 -n -k "$file"
   brotli -q 11 -k "$file"
-done < <(find "$out" -type f \( -name '*.wasm' -o -name '*.js' -o -name '*.ttf' -o -name '*.html' \) -print0 | sort -z)
+done < <(find "$out" -type f \( -name '*.wasm' -o -name '*.js' -o -name '*.ttf' -o -name '*.otf' -o -name '*.html' \) -print0 | sort -z)
 
 if $floor; then say "$(du -sb "$out" | cut -f1) bytes in $out"; exit 0; fi
 # Fixed times and order, so the zip is the same bytes from the same source.

@@ -23,7 +23,8 @@ QString ming_family() { return QStringLiteral("新細明體"); }
 QString simplified_family() { return QStringLiteral("Ravlo Sans SC"); }
 
 // Adds the faces compiled in for a language; only Simplified Chinese has any,
-// so the other languages' start-up does not read them.
+// so the other languages' start-up does not read them. The web build has none:
+// its page brings them as files in the faces' folder, for that language only.
 void add_compiled_in_faces(Language language)
 {
     if (language != Language::simplified) return;

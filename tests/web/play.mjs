@@ -101,10 +101,15 @@ class Game {
     return this.waitFor(`${name} to close`, (list) => !list.some((w) => w.isWindow && w.name === name) && list);
   }
 
-  // A real click of the mouse in the middle of a control (of a window, if named).
+  // A real click of the mouse in the middle of a control (of a window, if
+  // named), once its middle lies within its window: the new-game dialog's
+  // panel is there, shown, while the folded dialog is too narrow to show it.
   async click(name, { window, button = 'left' } = {}) {
+    const inItsWindow = (list, w) => list.some((outer) => outer.isWindow && outer.name === w.window
+      && w.x + w.width / 2 >= outer.x && w.x + w.width / 2 < outer.x + outer.width
+      && w.y + w.height / 2 >= outer.y && w.y + w.height / 2 < outer.y + outer.height);
     const target = await this.waitFor(`${name}${window ? ` in ${window}` : ''}`, (list) => list.find(
-      (w) => w.name === name && (!window || w.window === window) && w.enabled && !w.isWindow));
+      (w) => w.name === name && (!window || w.window === window) && w.enabled && !w.isWindow && inItsWindow(list, w)));
     await this.page.mouse.click(target.x + target.width / 2, target.y + target.height / 2, { button });
     await sleep(pace);
     return target;
