@@ -46,6 +46,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "2026 The Ravlo developers, GPL-3.0-
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "TradChinese"
 !insertmacro MUI_LANGUAGE "SimpChinese"
+LangString GameRunning ${LANG_ENGLISH} "Ravlo is running. Close it, then uninstall it again."
+LangString GameRunning ${LANG_TRADCHINESE} "Ravlo 正在執行。請先關閉它，再解除安裝一次。"
+LangString GameRunning ${LANG_SIMPCHINESE} "Ravlo 正在运行。请先关闭它，再卸载一次。"
 
 Section "Ravlo"
   SetShellVarContext current
@@ -67,6 +70,17 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext current
+  ; The game first. While it runs, Windows keeps its program, libraries and
+  ; faces: removing the rest around them would leave them behind and still
+  ; say it is done. Then nothing is removed, the player is told, and the
+  ; uninstaller ends with an error.
+  ClearErrors
+  Delete "$INSTDIR\ravlo.exe"
+  IfErrors 0 game_gone
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(GameRunning)" /SD IDOK
+    SetErrorLevel 2
+    Abort
+  game_gone:
   Delete "$SMPROGRAMS\Ravlo.lnk"
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"

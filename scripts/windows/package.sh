@@ -83,7 +83,7 @@ while IFS= read -r dir; do
   echo "RMDir \"\$INSTDIR\\${dir//\//\\}\"" >>"$unfiles"
 done < <(cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r)
 size_kb=$(du -sk --apparent-size "$stage" | cut -f1)
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage_abs" -DFILES="$(realpath "$files")" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage_abs" -DFILES="$(realpath "$files")" \
   -DUNFILES="$(realpath "$unfiles")" -DSIZE_KB="$size_kb" -DICON="$(realpath "$build/windows/ravlo.ico")" \
   -DOUTFILE="$(realpath -m "$out/$name-setup.exe")" windows/ravlo.nsi
 say "installer: $out/$name-setup.exe ($(du -h "$out/$name-setup.exe" | cut -f1))"

@@ -9,6 +9,7 @@
 #   - starts the game from its Start menu shortcut and plays a whole game with
 #     real X input in the original, English and Simplified Chinese, taking
 #     screenshots (tests/e2e/x11_play_game.sh),
+#   - uninstalls while the game runs, and checks that the game is left whole,
 #   - uninstalls, and checks right away, with no restart, that the user's files
 #     and registry are as they were before the first install.
 # Usage: scripts/windows/play-installed.sh SETUP.EXE SCREENSHOT_DIR
@@ -133,6 +134,35 @@ for language in zh_TW en zh_CN; do
     fail "the game in $language"
   fi
 done
+# Uninstalling while the game runs: Windows keeps a running game's program,
+# libraries and faces, so the uninstaller leaves the game whole, with its
+# Apps list entry, and says so, rather than remove all around them.
+snapshot "$work/installed"
+LC_ALL=en_US.UTF-8 wine "$instdir/ravlo.exe" >/dev/null 2>&1 &
+game=$!
+for _ in $(seq 60); do window_titled "RAVLO!" >/dev/null && break; sleep 0.5; done
+if window_titled "RAVLO!" >/dev/null; then
+  # Not wineserver -w, which would wait for the game too: the uninstaller's
+  # own copy (Temp\~nsu*.tmp\Un*.exe) is waited for, and then left out.
+  wine "$instdir/uninstall.exe" /S >/dev/null 2>&1
+  copy='nsu[^ ]*\.tmp.Un[^ ]*\.exe'
+  for _ in $(seq 120); do pgrep -f "$copy" >/dev/null || break; sleep 0.5; done
+  pgrep -f "$copy" >/dev/null && fail "the uninstaller did not end while the game ran"
+  snapshot "$work/running"
+  grep -v -E '^\./users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/Un[^/]*\.exe)?$' "$work/running.files" \
+    >"$work/running.kept" || true
+  if diff -u "$work/installed.files" "$work/running.kept" >"$work/running.diff" &&
+     diff -u "$work/installed.reg" "$work/running.reg" >>"$work/running.diff"; then
+    ok "uninstalling while the game runs leaves it whole"
+  else
+    fail "uninstalling while the game runs took part of it:"; grep '^[-+][^-+]' "$work/running.diff" | head -n 20
+  fi
+else
+  fail "the installed game showed no window"
+fi
+kill "$game" 2>/dev/null; wait "$game" 2>/dev/null
+wineserver -w
+
 # Right after the uninstaller, as a player leaves it: no restart. The games
 # above were played from the installed folder, in every language. Only the
 # uninstaller's own copy in Temp may stay, which it ran from; NSIS has Windows
