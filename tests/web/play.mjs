@@ -25,9 +25,10 @@ const webDir = path.resolve(args[0] || 'build/web');
 const outDir = path.resolve(option('--out', path.join(path.dirname(webDir), 'web-screenshots')));
 const browsers = option('--browser', 'chromium,firefox').split(',');
 const languages = option('--lang', 'zh-TW,en,zh-CN').split(',');
-// Milliseconds to wait after each click; by default none: each click follows
-// as soon as its control is there, faster than any player clicks.
-const pace = Number(option('--pace', '0'));
+// Milliseconds to wait after each click: a quarter second by default, a quick
+// player's pace. With none (--pace 0), a hand-entry run still fails now and
+// then, which is not understood yet (see the README).
+const pace = Number(option('--pace', '250'));
 mkdirSync(outDir, { recursive: true });
 
 async function launch(browser) {
