@@ -54,6 +54,12 @@ snapshot() {
 }
 snapshot "$work/before"
 
+# A snapshot's files without the uninstaller's own copy in Temp, which it ran
+# from and NSIS has Windows delete at the next start.
+without_uninstaller_copy() {
+  grep -v -E '^\./users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/Un[^/]*\.exe)?$' "$1" || true
+}
+
 check_installed() {
   [[ -f $instdir/ravlo.exe && -f $instdir/platforms/qwindows.dll && -f $instdir/fonts/uming.ttc ]] \
     && ok "$1: the game and what it needs are in $instdir" || fail "$1: files missing in $instdir"
@@ -149,8 +155,7 @@ if window_titled "RAVLO!" >/dev/null; then
   for _ in $(seq 120); do pgrep -f "$copy" >/dev/null || break; sleep 0.5; done
   pgrep -f "$copy" >/dev/null && fail "the uninstaller did not end while the game ran"
   snapshot "$work/running"
-  grep -v -E '^\./users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/Un[^/]*\.exe)?$' "$work/running.files" \
-    >"$work/running.kept" || true
+  without_uninstaller_copy "$work/running.files" >"$work/running.kept"
   if diff -u "$work/installed.files" "$work/running.kept" >"$work/running.diff" &&
      diff -u "$work/installed.reg" "$work/running.reg" >>"$work/running.diff"; then
     ok "uninstalling while the game runs leaves it whole"
@@ -169,7 +174,7 @@ wineserver -w
 # delete it at the next start.
 uninstall
 snapshot "$work/after"
-grep -v -E '^\./users/[^/]+/(AppData/Local/)?Temp/~nsu[^/]*\.tmp(/Un[^/]*\.exe)?$' "$work/after.files" >"$work/after.kept" || true
+without_uninstaller_copy "$work/after.files" >"$work/after.kept"
 mv "$work/after.kept" "$work/after.files"
 if diff -u "$work/before.files" "$work/after.files" >"$work/files.diff"; then
   ok "after uninstalling, the user's files are as before"
