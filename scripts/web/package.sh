@@ -49,7 +49,6 @@ cp -r "$RAVLO_QT_WEB/share/licenses/qt6-base" "$out/licenses/"
 rm -f "$out"/licenses/qt6-base/LicenseRef-Qt-Commercial*
 gzip -dc /usr/share/doc/fonts-arphic-uming/license/english/ARPHICPL.TXT.gz >"$out/licenses/ARPHICPL.TXT"
 cp /usr/share/doc/fonts-arphic-uming/copyright "$out/licenses/AR-PL-UMing-copyright.txt"
-cp /usr/share/doc/fonts-arphic-gbsn00lp/copyright "$out/licenses/AR-PL-SungtiL-GB-copyright.txt"
 cp /usr/share/doc/fonts-liberation2/copyright "$out/licenses/Liberation-copyright.txt"
 cp /usr/share/doc/fonts-noto-cjk/copyright "$out/licenses/Noto-CJK-copyright.txt"
 
