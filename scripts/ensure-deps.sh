@@ -21,11 +21,12 @@ windows_packages=("${game_packages[@]}" dpkg-dev g++-mingw-w64-x86-64-posix goog
   icoutils nsis zip unzip wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 locales
   fonts-arphic-gbsn00lp)
 # For the web (scripts/web.sh): Debian's emscripten, Debian's Qt source and its
-# host tools, the faces cut down by fontTools, the compressed copies, and the
-# browsers the page is tested in, driven from Node.js (Firefox on a virtual X
-# server: headless, it has no WebGL without a GPU).
+# host tools, the faces cut down by fontTools, the compressed copies, Debian's
+# GoogleTest source for the engine's tests, and the browsers the page is
+# tested in, driven from Node.js (Firefox on a virtual X server: headless, it
+# has no WebGL without a GPU).
 web_packages=("${game_packages[@]}" dpkg-dev emscripten qt6-base-dev-tools fonttools brotli
-  gzip zip unzip python3 chromium firefox-esr xvfb xauth)
+  gzip zip unzip python3 googletest chromium firefox-esr xvfb xauth)
 # A Node.js of the machine's own (another source's, say) is kept; Debian's is
 # installed only where there is none.
 command -v node >/dev/null && command -v npm >/dev/null || web_packages+=(nodejs npm)

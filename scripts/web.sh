@@ -3,7 +3,8 @@
 # Ravlo for the web, made on Debian: installs what is missing, builds Qt for
 # WebAssembly from Debian's source once (cached), builds the game, and leaves
 # in build/web/ the static files a web host serves (and the same files in
-# build/ravlo-<version>-web.zip). Then it plays the page in real browsers.
+# build/ravlo-<version>-web.zip). Then it runs the engine's tests built for
+# WebAssembly under Node.js, and plays the page in real browsers.
 #
 # Usage: scripts/web.sh
 # Serve the folder with:  python3 -m http.server -d build/web
@@ -26,6 +27,18 @@ say "built build/web and build/ravlo-$version-web.zip"
 
 # puppeteer-core, as pinned in tests/web/package-lock.json: it drives the
 # browsers Debian installed and downloads none.
+# The engine's GoogleTest suite, built for WebAssembly with Debian's
+# emscripten and Debian's googletest source (no Qt, no threads), run by CTest
+# under Node.js. Emscripten 3.1.6 fetches the .wasm with fetch() where there is
+# one, which Node.js 18 and later have, and fetch() takes no file path.
+export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3} NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B build/web-engine -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVLO_BUILD_UI=OFF \
+  -DRAVLO_BUILD_TESTS=ON -Dgtest_disable_pthreads=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+  >build/web-engine.configure.log 2>&1 || { tail -n 30 build/web-engine.configure.log; exit 1; }
+cmake --build build/web-engine
+ctest --test-dir build/web-engine --output-on-failure
+say "the engine's tests passed in WebAssembly under Node.js $(node --version)"
+
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 xvfb-run -a -s "-screen 0 1280x900x24" node tests/web/play.mjs build/web --out build/web-screenshots
 say "played in Chromium and Firefox; screenshots in build/web-screenshots"
