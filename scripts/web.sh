@@ -25,8 +25,6 @@ version=$(sed -n 's/^project(Ravlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 scripts/web/package.sh build/web-cmake build/web "build/ravlo-$version-web.zip"
 say "built build/web and build/ravlo-$version-web.zip"
 
-# puppeteer-core, as pinned in tests/web/package-lock.json: it drives the
-# browsers Debian installed and downloads none.
 # The engine's GoogleTest suite, built for WebAssembly with Debian's
 # emscripten and Debian's googletest source (no Qt, no threads), run by CTest
 # under Node.js. Emscripten 3.1.6 fetches the .wasm with fetch() where there is
@@ -39,6 +37,8 @@ cmake --build build/web-engine
 ctest --test-dir build/web-engine --output-on-failure
 say "the engine's tests passed in WebAssembly under Node.js $(node --version)"
 
+# puppeteer-core, as pinned in tests/web/package-lock.json: it drives the
+# browsers Debian installed and downloads none.
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 xvfb-run -a -s "-screen 0 1280x900x24" node tests/web/play.mjs build/web --out build/web-screenshots
 say "played in Chromium and Firefox; screenshots in build/web-screenshots"

@@ -40,21 +40,21 @@ find_program(RAVLO_LCONVERT lconvert PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_C
 function(ravlo_web_program target)
   # The page sets the language (ENV) and writes the faces (FS) before main();
   # Qt's own runtime methods stay exported.
-  target_link_options(${target} PRIVATE
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,UTF8ToString,ENV,FS")
-  set_target_properties(${target} PROPERTIES SUFFIX .js)
-  # The program decodes no image (its icon is compiled in as pixels, PNG is
-  # Qt's own): the image format plug-ins would only add to the download.
-  qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
+  set(runtime_methods UTF16ToString,stringToUTF16,UTF8ToString,ENV,FS)
   # Qt 6.5 and later leave to qt_add_executable what Qt 6.4's platform target
   # gave every program: embind, through which its platform reaches the page,
   # the page's factory function, and the runtime methods its platform calls.
   # These are plain targets, so they ask for them here.
   if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
     target_link_libraries(${target} PRIVATE embind)
-    target_link_options(${target} PRIVATE "SHELL:-s MODULARIZE=1" "SHELL:-s EXPORT_NAME=createQtAppInstance"
-      "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,UTF8ToString,ENV,FS,JSEvents,specialHTMLTargets")
+    target_link_options(${target} PRIVATE "SHELL:-s MODULARIZE=1" "SHELL:-s EXPORT_NAME=createQtAppInstance")
+    string(APPEND runtime_methods ,JSEvents,specialHTMLTargets)
   endif()
+  target_link_options(${target} PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=${runtime_methods}")
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
+  # The program decodes no image (its icon is compiled in as pixels, PNG is
+  # Qt's own): the image format plug-ins would only add to the download.
+  qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
   # Room to keep the stack of every modal loop while the innermost waits: the
   # hand-entry window's back button nests them ever deeper.
   target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY_STACK_SIZE=1048576")
