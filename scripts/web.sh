@@ -27,14 +27,12 @@ say "built build/web and build/ravlo-$version-web.zip"
 
 # The engine's GoogleTest suite, built for WebAssembly with Debian's
 # emscripten and Debian's googletest source (no Qt, no threads), run by CTest
-# under Node.js. Emscripten 3.1.6 fetches the .wasm with fetch() where there is
-# one, which Node.js 18 and later have, and fetch() takes no file path.
-export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3} NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build/web-engine -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAVLO_BUILD_UI=OFF \
-  -DRAVLO_BUILD_TESTS=ON -Dgtest_disable_pthreads=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
-  >build/web-engine.configure.log 2>&1 || { tail -n 30 build/web-engine.configure.log; exit 1; }
-cmake --build build/web-engine
-ctest --test-dir build/web-engine --output-on-failure
+# under Node.js (the web-engine preset). Emscripten 3.1.6 fetches the .wasm
+# with fetch() where there is one, which Node.js 18 and later have, and
+# fetch() takes no file path: Node.js runs with --no-experimental-fetch.
+cmake --preset web-engine >build/web-engine.configure.log 2>&1 || { tail -n 30 build/web-engine.configure.log; exit 1; }
+cmake --build --preset web-engine
+ctest --preset web-engine
 say "the engine's tests passed in WebAssembly under Node.js $(node --version)"
 
 # puppeteer-core, as pinned in tests/web/package-lock.json: it drives the
