@@ -14,7 +14,8 @@
 #   --all        also 125 % and 200 %, smoothing off, and the Traditional and
 #                Simplified Chinese Windows' own faces
 # RAVLO_DRAWING_MATCH, a regular expression, keeps only the runs whose names
-# (LANGUAGE@SCALE-FACES-SMOOTHING, as printed) it matches.
+# (LANGUAGE@SCALE-FACES-SMOOTHING, as printed) it matches; RAVLO_DRAWING_LANGUAGES
+# (say "en zh_CN") keeps those languages only.
 # Exit status 0 when every comparison passed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,10 +27,24 @@ prefixes=${RAVLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravlo}/wine-prefixes
 xvfb_pid=""
 cleanup() { [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+# -noreset: the server must not reset itself each time its last client (a
+# game, a picture taker) leaves, just as the next one connects.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$out/display")
+# server_answers: waits up to 10 s for the X server to answer a new client.
+server_answers() {
+  local _
+  for _ in $(seq 20); do timeout 5 xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.5; done
+  return 1
+}
+# linux_pictures LANGUAGE LOCALE SCALE DIR: the Linux build's pictures.
+linux_pictures() {
+  server_answers || { echo "the X server $DISPLAY does not answer"; return 1; }
+  LANGUAGE= LC_ALL=$2 bash "$root/tests/e2e/x11_drawn_text.sh" "$1" "$4" -- \
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$3" "$linux"
+}
 
 # A mainland Windows's own Song face, 宋体, stands for here as Debian's mainland Song face.
 cn_face=$(fc-list -f '%{file}\n' 'AR PL SungtiL GB' | head -n 1)
@@ -41,15 +56,28 @@ else
 fi
 failed=0 passed=0
 declare -A dpi_of=([1]=96 [1.25]=120 [1.5]=144 [2]=192)
-for language in zh_TW en zh_CN; do
+for language in ${RAVLO_DRAWING_LANGUAGES:-zh_TW en zh_CN}; do
   locale=$language.UTF-8
   [[ $language == en ]] && locale=en_US.UTF-8
   for scale in "${scales[@]}"; do
     reference=$out/linux-$language@$scale
     if [[ ! -f $reference/scale.txt ]]; then
-      if ! LANGUAGE= LC_ALL=$locale bash "$root/tests/e2e/x11_drawn_text.sh" "$language" "$reference" -- \
-           env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$linux" >"$reference.log" 2>&1; then
-        echo "FAIL: the Linux pictures, $language at $scale:"; tail -n 5 "$reference.log"
+      linux_pictures "$language" "$locale" "$scale" "$reference" >"$reference.log" 2>&1
+      status=$?
+      # A game that could not reach the X server says nothing about its text:
+      # that is said, with what the server logged, and tried once more.
+      if ((status != 0)) && grep -q 'no Qt platform plugin could be initialized' "$reference.log"; then
+        echo "note: the Linux game, $language at $scale, could not reach $DISPLAY; once more. The log and the server's:"
+        grep -i -E 'qt\.qpa|display|server|FAIL' "$reference.log" | head -n 8 | sed 's/^/  /'
+        tail -n 5 "$out/xvfb.log" | sed 's/^/  server: /'
+        mv "$reference.log" "$reference.first.log"
+        rm -rf "$reference"
+        sleep 5
+        linux_pictures "$language" "$locale" "$scale" "$reference" >"$reference.log" 2>&1
+        status=$?
+      fi
+      if ((status != 0)); then
+        echo "FAIL: the Linux pictures, $language at $scale:"; grep -v '^ok: ' "$reference.log" | tail -n 12
         failed=$((failed + 1)); continue
       fi
     fi
