@@ -26,7 +26,13 @@ export QT_RCC_SOURCE_DATE_OVERRIDE=1
 start=$SECONDS
 say() { echo "web: $* ($((SECONDS - start)) s)"; }
 
+# A build folder made with another Qt (its recipe changed) starts afresh: CMake
+# would keep the old Qt's packages in its cache.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qxF "$RAVLO_QT_WEB" "$build/qt-prefix.txt" 2>/dev/null; then
+  rm -rf "$build"
+fi
 mkdir -p "$build"
+echo "$RAVLO_QT_WEB" >"$build/qt-prefix.txt"
 cmake --preset web -B "$build" >"$build/configure.log" 2>&1 || { tail -n 30 "$build/configure.log"; exit 1; }
 # Only what ships: the program and its faces.
 program=$build/src/ui/ravlo
