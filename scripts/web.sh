@@ -38,5 +38,5 @@ say "the engine's tests passed in WebAssembly under Node.js $(node --version)"
 # puppeteer-core, as pinned in tests/web/package-lock.json: it drives the
 # browsers Debian installed and downloads none.
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
-xvfb-run -a -s "-screen 0 1280x900x24" node tests/web/play.mjs build/web --out build/web-screenshots
+xvfb-run -a -s "-noreset -screen 0 1280x900x24" node tests/web/play.mjs build/web --out build/web-screenshots
 say "played in Chromium and Firefox; screenshots in build/web-screenshots"

@@ -27,12 +27,9 @@ prefixes=${RAVLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravlo}/wine-prefixes
 xvfb_pid=""
 cleanup() { [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; }
 trap cleanup EXIT
-# -noreset: the server must not reset itself each time its last client (a
-# game, a picture taker) leaves, just as the next one connects.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$out/display")
+# shellcheck source=scripts/lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+start_xvfb "$out" 1600x1200 "$out/xvfb.log" || exit 1
 # server_answers: waits up to 10 s for the X server to answer a new client.
 server_answers() {
   local _

@@ -35,7 +35,7 @@ if [[ $tests == --tests ]]; then
   # One at a time: two Wine programs started together have stalled each other
   # here. A run that fails is tried again, up to three times: under Wine a
   # window now and then is not shown within Qt Test's wait, where it always is on Linux.
-  xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure \
+  xvfb-run -a -s "-noreset -screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure \
     --repeat until-pass:3
   say "the tests passed under Wine"
 fi

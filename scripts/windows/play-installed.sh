@@ -30,11 +30,9 @@ failed=0
 ok() { echo "ok: $*"; }
 fail() { echo "FAIL: $*"; failed=1; }
 
-# -noreset: no reset of the server between one game and the next.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+# shellcheck source=scripts/lib/xvfb.sh
+. "$root/scripts/lib/xvfb.sh"
+start_xvfb "$work" 1024x768 || { echo "FAIL: no X server"; exit 1; }
 # A Windows as a player has it, without the original's face and without the
 # Linux faces: ClearType on, Liberation Sans answering to "Arial".
 bash "$root/windows/wine-prefix.sh" "$work/windows" --dpi 96 --smoothing cleartype --faces none ||

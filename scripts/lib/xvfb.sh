@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# A virtual X server of a script's own (scripts/windows/check-drawing.sh,
+# scripts/windows/play-installed.sh). Sourced, not run:  . scripts/lib/xvfb.sh
+#
+#   start_xvfb DIR WIDTHxHEIGHT [LOG]
+#
+# starts Xvfb on a free display, writes its number into DIR/display, exports
+# DISPLAY and sets xvfb_pid (the caller kills it). The server's messages go to
+# LOG, else nowhere. -noreset: clients come and go all the time (a game, a
+# picture taker, Wine), and the server must not reset itself each time its
+# last one leaves, just as the next one connects.
+start_xvfb() {
+  local dir=$1 size=$2 log=${3:-/dev/null} _
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$log" &
+  # shellcheck disable=SC2034  # read by the caller
+  xvfb_pid=$!
+  for _ in $(seq 50); do [[ -s $dir/display ]] && break; sleep 0.1; done
+  [[ -s $dir/display ]] || { echo "Xvfb did not start${3:+ (see $log)}" >&2; return 1; }
+  DISPLAY=:$(cat "$dir/display")
+  export DISPLAY
+}
