@@ -8,14 +8,57 @@
 // So every click and key is handed on once more, as a posted event: it wakes
 // the waiting loop and is handled on that loop's own stack, from where one
 // more loop can suspend in turn, as deep as the dialogs nest.
+//
+// A mouse event is not kept for later as it is: Qt 6.4 shares its point with
+// the mouse's running state, and the next mouse event made (the next click,
+// or an enter event) moves a kept one's scene position, so a release handed
+// on late could land beside the button it was meant for, and the click was
+// lost. What a mouse event says is copied out now, and the event is made anew
+// just before it is handled.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 namespace {
+
+// A mouse event to hand on, as plain values.
+class LaterMouse : public QEvent {
+public:
+    static QEvent::Type kind()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    LaterMouse(QObject* receiver, const QMouseEvent& mouse)
+        : QEvent(kind()),
+          receiver(receiver),
+          type(mouse.type()),
+          position(mouse.position()),
+          scene_position(mouse.scenePosition()),
+          global_position(mouse.globalPosition()),
+          button(mouse.button()),
+          buttons(mouse.buttons()),
+          modifiers(mouse.modifiers()),
+          device(mouse.pointingDevice()),
+          timestamp(mouse.timestamp())
+    {
+    }
+
+    QPointer<QObject> receiver;
+    QEvent::Type type;
+    QPointF position, scene_position, global_position;
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+    const QPointingDevice* device;
+    quint64 timestamp;
+};
 
 class InputOnLoopStack : public QObject {
 public:
@@ -25,12 +68,34 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!receiver->isWindowType() || !is_input(event->type())) return false;
-        // Our own copy, now handled where the loop runs.
+        // Our own, now handled where the loop runs. (Seen once: its address
+        // may be taken again while the loop it is handled in lies suspended.)
+        if (event == handing_on_) {
+            handing_on_ = nullptr;
+            return false;
+        }
         if (reposted_.remove(event)) return false;
+        if (auto* mouse = dynamic_cast<QMouseEvent*>(event)) {
+            QCoreApplication::postEvent(this, new LaterMouse(receiver, *mouse));
+            return true;
+        }
         QEvent* copy = event->clone();
         reposted_.insert(copy);
         QCoreApplication::postEvent(receiver, copy);
         return true;
+    }
+
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != LaterMouse::kind()) return;
+        const auto& later = *static_cast<LaterMouse*>(event);
+        if (!later.receiver) return;
+        QMouseEvent mouse(later.type, later.position, later.scene_position, later.global_position, later.button,
+                          later.buttons, later.modifiers, later.device);
+        mouse.setTimestamp(later.timestamp);
+        handing_on_ = &mouse;
+        QCoreApplication::sendEvent(later.receiver, &mouse);
+        handing_on_ = nullptr;
     }
 
 private:
@@ -52,6 +117,7 @@ private:
     }
 
     QSet<const QEvent*> reposted_;
+    const QEvent* handing_on_ = nullptr;
 };
 
 void install_input_on_loop_stack()

@@ -26,8 +26,8 @@ const outDir = path.resolve(option('--out', path.join(path.dirname(webDir), 'web
 const browsers = option('--browser', 'chromium,firefox').split(',');
 const languages = option('--lang', 'zh-TW,en,zh-CN').split(',');
 // Milliseconds to wait after each click: a quarter second by default, a quick
-// player's pace. With none (--pace 0), a hand-entry run still fails now and
-// then, which is not understood yet (see the README).
+// player's pace. With none (--pace 0), clicks pile up before the game handles
+// them, which found a lost click once (see the README).
 const pace = Number(option('--pace', '250'));
 mkdirSync(outDir, { recursive: true });
 

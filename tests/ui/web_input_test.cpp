@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web build hands every click on as a posted event (web/input_on_loop_stack.cpp),
+// handled once the waiting loop runs. A quick player's clicks pile up before
+// that: each must still reach the control it was made on, once, in order.
+// The code is plain Qt, so it is tested here on the headless platform.
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// One mouse event as the platform hands it to Qt, with nothing handled after it.
+void platform_mouse(QWindow* window, QPoint at, QEvent::Type type)
+{
+    static int timestamp = 1000;
+    // Far apart in time: no double clicks.
+    timestamp += 1000;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier, timestamp);
+}
+
+}  // namespace
+
+class WebInputTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clicks_made_before_any_is_handled_each_reach_their_button()
+    {
+        QWidget window;
+        window.resize(300, 60);
+        QPushButton left(QStringLiteral("left"), &window), right(QStringLiteral("right"), &window);
+        left.setGeometry(10, 10, 100, 30);
+        right.setGeometry(180, 10, 100, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow* handle = window.windowHandle();
+        QStringList order;
+        connect(&left, &QPushButton::clicked, this, [&order] { order << QStringLiteral("left"); });
+        connect(&right, &QPushButton::clicked, this, [&order] { order << QStringLiteral("right"); });
+
+        // Clicks on the left button, the right one and the left again, made
+        // before the loop runs, as a quick player's land in a browser: the
+        // mouse moves there (handled at once), then presses and releases.
+        const QList<QPoint> clicks{left.geometry().center(), right.geometry().center(), left.geometry().center()};
+        for (const QPoint& at : clicks) {
+            platform_mouse(handle, at, QEvent::MouseMove);
+            platform_mouse(handle, at, QEvent::MouseButtonPress);
+            platform_mouse(handle, at, QEvent::MouseButtonRelease);
+        }
+        QVERIFY2(order.isEmpty(), "handed on, not handled on the platform's own call");
+
+        QCoreApplication::processEvents();
+        QCOMPARE(order, (QStringList{QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("left")}));
+        QVERIFY(!left.isDown());
+        QVERIFY(!right.isDown());
+    }
+};
+
+QTEST_MAIN(WebInputTest)
+#include "web_input_test.moc"
