@@ -10,11 +10,11 @@
 // more loop can suspend in turn, as deep as the dialogs nest.
 //
 // A mouse event is not kept for later as it is: Qt 6.4 shares its point with
-// the mouse's running state, and the next mouse event made (the next click,
-// or an enter event) moves a kept one's scene position, so a release handed
-// on late could land beside the button it was meant for, and the click was
-// lost. What a mouse event says is copied out now, and the event is made anew
-// just before it is handled.
+// the mouse's running state, which it writes again for every mouse event it
+// makes, and a release handed on behind another click was seen to carry that
+// click's place: it landed beside its own button, and the click was lost.
+// What a mouse event says is copied out now, and the event is made anew just
+// before it is handled.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
