@@ -5,7 +5,6 @@
 // The code is plain Qt, so it is tested here on the headless platform.
 
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
