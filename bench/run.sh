@@ -16,6 +16,7 @@
 # Raw output is kept in <build>/results/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/xvfb.sh
 
 runs=20
 games=100
@@ -89,18 +90,14 @@ startup() {  # platform
 QT_QPA_PLATFORM=offscreen startup offscreen
 
 if command -v Xvfb >/dev/null; then
-  # One server for the whole run; -noreset spares every start a server reset.
-  display=90
-  while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-  Xvfb ":$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
-  if [[ -e /tmp/.X11-unix/X$display ]]; then
-    DISPLAY=":$display" QT_QPA_PLATFORM=xcb startup xvfb
+  # One server for the whole run.
+  if start_xvfb "$out" 1280x1024 "$out/xvfb.log"; then
+    QT_QPA_PLATFORM=xcb startup xvfb
   else
-    echo "Xvfb :$display did not start (see $out/xvfb.log); start-up under X left out" >&2
+    echo "start-up under X left out" >&2
   fi
-  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+  kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+  unset DISPLAY
 fi
 
 echo "exchange on screen ..." >&2

@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A virtual X server of a script's own (scripts/windows/check-drawing.sh,
-# scripts/windows/play-installed.sh). Sourced, not run:  . scripts/lib/xvfb.sh
+# scripts/windows/play-installed.sh, bench/run.sh, bench/wine-startup.sh).
+# Sourced, not run:  . scripts/lib/xvfb.sh
 #
 #   start_xvfb DIR WIDTHxHEIGHT [LOG]
 #
 # starts Xvfb on a free display, writes its number into DIR/display, exports
 # DISPLAY and sets xvfb_pid (the caller kills it). The server's messages go to
 # LOG, else nowhere. -noreset: clients come and go all the time (a game, a
-# picture taker, Wine), and the server must not reset itself each time its
-# last one leaves, just as the next one connects.
+# picture taker, Wine, each start a bench times), and the server must not
+# reset itself each time its last one leaves, just as the next one connects.
 start_xvfb() {
   local dir=$1 size=$2 log=${3:-/dev/null} _
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$log" &
