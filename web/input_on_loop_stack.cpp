@@ -9,6 +9,11 @@
 // the waiting loop and is handled on that loop's own stack, from where one
 // more loop can suspend in turn, as deep as the dialogs nest.
 //
+// A touch is left to Qt: no control of the game takes touches, so Qt makes a
+// click of each tap, and that click is handed on like the mouse's. A touch
+// held back here would count as taken, and Qt would make no click of it: on a
+// phone or a tablet no tap would reach the game.
+//
 // A mouse event is not kept for later as it is: Qt 6.4 shares its point with
 // the mouse's running state, which it writes again for every mouse event it
 // makes, and a release handed on behind another click was seen to carry that
@@ -45,6 +50,7 @@ public:
           button(mouse.button()),
           buttons(mouse.buttons()),
           modifiers(mouse.modifiers()),
+          source(mouse.source()),
           device(mouse.pointingDevice()),
           timestamp(mouse.timestamp())
     {
@@ -56,6 +62,7 @@ public:
     Qt::MouseButton button;
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
+    Qt::MouseEventSource source;  // a tap's click says so
     const QPointingDevice* device;
     quint64 timestamp;
 };
@@ -91,7 +98,7 @@ protected:
         const auto& later = *static_cast<LaterMouse*>(event);
         if (!later.receiver) return;
         QMouseEvent mouse(later.type, later.position, later.scene_position, later.global_position, later.button,
-                          later.buttons, later.modifiers, later.device);
+                          later.buttons, later.modifiers, later.source, later.device);
         mouse.setTimestamp(later.timestamp);
         handing_on_ = &mouse;
         QCoreApplication::sendEvent(later.receiver, &mouse);
@@ -107,9 +114,6 @@ private:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
             return true;
         default:
             return false;

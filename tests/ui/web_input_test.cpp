@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web build hands every click on as a posted event (web/input_on_loop_stack.cpp),
 // handled once the waiting loop runs. A quick player's clicks pile up before
-// that: each must still reach the control it was made on, once, in order.
+// that: each must still reach the control it was made on, once, in order; and
+// a tap on a touch screen is a click like any other.
 // The code is plain Qt, so it is tested here on the headless platform.
 
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -55,6 +57,36 @@ private Q_SLOTS:
 
         QCoreApplication::processEvents();
         QCOMPARE(order, (QStringList{QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("left")}));
+        QVERIFY(!left.isDown());
+        QVERIFY(!right.isDown());
+    }
+
+    void taps_are_clicks_handed_on_like_the_mouse()
+    {
+        QWidget window;
+        window.resize(300, 60);
+        QPushButton left(QStringLiteral("left"), &window), right(QStringLiteral("right"), &window);
+        left.setGeometry(10, 10, 100, 30);
+        right.setGeometry(180, 10, 100, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow* handle = window.windowHandle();
+        QStringList order;
+        connect(&left, &QPushButton::clicked, this, [&order] { order << QStringLiteral("left"); });
+        connect(&right, &QPushButton::clicked, this, [&order] { order << QStringLiteral("right"); });
+
+        // A finger down and up on the right button, then on the left, as a
+        // touch screen hands them to Qt, before the loop runs.
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        for (QPushButton* button : {&right, &left}) {
+            const QPoint at = button->geometry().center();
+            QTest::touchEvent(handle, screen, false).press(0, at, handle).commit(false);
+            QTest::touchEvent(handle, screen, false).release(0, at, handle).commit(false);
+        }
+        QVERIFY2(order.isEmpty(), "handed on, not handled on the platform's own call");
+
+        QCoreApplication::processEvents();
+        QCOMPARE(order, (QStringList{QStringLiteral("right"), QStringLiteral("left")}));
         QVERIFY(!left.isDown());
         QVERIFY(!right.isDown());
     }
