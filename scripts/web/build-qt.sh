@@ -4,9 +4,10 @@
 # emscripten, once per machine, and prints the folder it is installed in.
 #
 # As for Windows: the source comes through apt and dpkg-source applies
-# Debian's patches; the host tools (moc, rcc, uic) are Debian's own Qt of the
-# same version. The install is cached under a name made of the Qt version and
-# a hash of this recipe (Qt's configure options below and the emscripten
+# Debian's patches, then ours for the WebAssembly platform (web/qt/*.patch);
+# the host tools (moc, rcc, uic) are Debian's own Qt of the same version. The
+# install is cached under a name made of the Qt version and a hash of this
+# recipe (Qt's configure options below, our patches and the emscripten
 # version), so a changed recipe builds afresh and an unchanged one is reused.
 #
 # Qt looks for emscripten in an "EMSDK" folder laid out as emscripten's own
@@ -28,9 +29,10 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 em_version=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || true)
 [[ -n "$em_version" ]] || { echo "build-qt: emscripten is not installed" >&2; exit 1; }
 upstream=${qt_version%%+*}
-# The recipe is Qt's configure options (between the recipe marks below) and
-# the emscripten package's version; comments are not part of it.
-recipe=$( { sed -n '/^# recipe: begin/,/^# recipe: end/p' "$0"; echo "emscripten $em_version"; } \
+# The recipe is Qt's configure options (between the recipe marks below), our
+# patches and the emscripten package's version; comments are not part of it.
+patches=("$root"/web/qt/*.patch)
+recipe=$( { sed -n '/^# recipe: begin/,/^# recipe: end/p' "$0"; cat "${patches[@]}"; echo "emscripten $em_version"; } \
   | grep -v '^[[:space:]]*\(#\|$\)' | sha256sum | cut -c1-12)
 # Debian's emscripten runs its Python scripts with the system's Python; a
 # Python first on the PATH (a version manager's, say) may be slower to start or
@@ -67,6 +69,10 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "build-qt: building Qt $qt_version for WebAssembly into $prefix (log: $log)" >&2
 qt_source_unpack "$work" "$qt_version" "$log" || exit 1
+for qt_patch in "${patches[@]}"; do
+  patch -d "$work/src" -p1 --forward <"$qt_patch" >>"$log" 2>&1 \
+    || { echo "build-qt: $qt_patch does not apply to Qt $qt_version (log: $log)" >&2; exit 1; }
+done
 echo "build-qt: source unpacked in $((SECONDS - start)) s" >&2
 make_emsdk "$prefix/emsdk"
 export EMSDK=$prefix/emsdk

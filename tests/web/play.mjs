@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the web build in Debian's Chromium and Firefox, served as static files
 // by Python's http.server. Every run clicks the canvas with real mouse events
-// where the game says its controls are (web/probe.cpp), takes screenshots,
-// and fails on any error or warning in the browser's console.
+// (taps of a finger, in the touch scenario) where the game says its controls
+// are (web/probe.cpp), takes screenshots, and fails on any error or warning in
+// the browser's console.
 //
 // Chromium runs headless. Firefox has no WebGL when headless on a machine
 // without a GPU, and Qt draws with WebGL, so it runs on the X display it is
 // given (scripts/web.sh gives it a virtual one, Xvfb).
 //
 // Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
+//          [--scenario whole_game,hand_entry,menus,touch,close_box] [--pace MS]
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -51,9 +53,10 @@ async function launch(browser) {
 
 // One page of the game in one language, with what the console says.
 class Game {
-  constructor(page, name) {
+  constructor(page, name, touch) {
     this.page = page;
     this.name = name;
+    this.touch = touch;  // taps for the left button, as on a phone
     this.complaints = [];
     this.shots = 0;
     page.on('console', (message) => {
@@ -102,6 +105,12 @@ class Game {
     return this.waitFor(`${name} to close`, (list) => !list.some((w) => w.isWindow && w.name === name) && list);
   }
 
+  // A real click of the mouse, or a tap.
+  async press(x, y, button = 'left') {
+    if (this.touch && button === 'left') await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y, { button });
+  }
+
   // A real click of the mouse in the middle of a control (of a window, if
   // named), once its middle lies within its window: the new-game dialog's
   // panel is there, shown, while the folded dialog is too narrow to show it.
@@ -111,7 +120,7 @@ class Game {
       && w.y + w.height / 2 >= outer.y && w.y + w.height / 2 < outer.y + outer.height);
     const target = await this.waitFor(`${name}${window ? ` in ${window}` : ''}`, (list) => list.find(
       (w) => w.name === name && (!window || w.window === window) && w.enabled && !w.isWindow && inItsWindow(list, w)));
-    await this.page.mouse.click(target.x + target.width / 2, target.y + target.height / 2, { button });
+    await this.press(target.x + target.width / 2, target.y + target.height / 2, button);
     await sleep(pace);
     return target;
   }
@@ -121,7 +130,19 @@ class Game {
   async closeBox(name) {
     const window = await this.windowShown(name);
     const [x, y, width] = window.frame;
-    await this.page.mouse.click(x + width - 4 - 9, y + 4 + 9);
+    await this.press(x + width - 4 - 9, y + 4 + 9);
+  }
+
+  // The mouse moved about the page's bottom left corner, where no window is.
+  async besideTheWindows() {
+    const list = await this.widgets();
+    const [x, y] = [6, 894];
+    const covers = ([fx, fy, fw, fh]) => x + 8 >= fx && x < fx + fw && y >= fy - 4 && y < fy + fh;
+    if (list.some((w) => w.isWindow && covers(w.frame))) {
+      throw new Error('a window reaches the bottom left corner of the page');
+    }
+    for (const [dx, dy] of [[0, 0], [4, -4], [8, 0]]) await this.page.mouse.move(x + dx, y + dy);
+    await sleep(pace);
   }
 
   async shot(what) {
@@ -152,7 +173,7 @@ async function playToTheEnd(game) {
   await game.shot('closing-remark');
   await game.waitFor('the closing remark\'s button', (list) => list.find((w) => w.window === 'taunt' && w.class === 'QPushButton'));
   const button = (await game.widgets()).find((w) => w.window === 'taunt' && w.class === 'QPushButton');
-  await game.page.mouse.click(button.x + button.width / 2, button.y + button.height / 2);
+  await game.press(button.x + button.width / 2, button.y + button.height / 2);
   await game.windowGone('taunt');
   return taunt.text;
 }
@@ -163,13 +184,17 @@ async function menu(game, menuName, item) {
 }
 
 const scenarios = {
-  // The start, a whole game dealt at random, to its closing remark.
+  // The start, a whole game dealt at random, to its closing remark. The mouse
+  // comes in over the page beside the windows, as a player's does, and goes
+  // there again once the closing remark, the last window it was over, is gone.
   async whole_game(game) {
     await game.windowShown('FormNewgame');
+    await game.besideTheWindows();
     await game.shot('start');
     await game.click('start_game', { window: 'FormNewgame' });
     await game.windowGone('FormNewgame');
     const remark = await playToTheEnd(game);
+    await game.besideTheWindows();
     await game.shot('after-the-end');
     return `closing remark "${remark}"`;
   },
@@ -224,6 +249,11 @@ const scenarios = {
     return `help "${help.text}"`;
   },
 
+  // A whole game played with a finger, as on a phone or a tablet.
+  async touch(game) {
+    return `by touch, ${await scenarios.whole_game(game)}`;
+  },
+
   // Closing the main window ends the game as the end command does.
   async close_box(game) {
     await game.windowShown('FormNewgame');
@@ -247,8 +277,9 @@ try {
         for (const scenario of only) {
           const context = await instance.createBrowserContext();
           const page = await context.newPage();
-          await page.setViewport({ width: 1280, height: 900 });
-          const game = new Game(page, `${browserName}-${lang}-${scenario}`);
+          const touch = scenario === 'touch';
+          await page.setViewport({ width: 1280, height: 900, hasTouch: touch });
+          const game = new Game(page, `${browserName}-${lang}-${scenario}`, touch);
           try {
             const started = Date.now();
             await page.goto(`${url}?lang=${lang}`);
