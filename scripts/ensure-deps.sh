@@ -25,7 +25,7 @@ windows_packages=("${game_packages[@]}" dpkg-dev g++-mingw-w64-x86-64-posix goog
 # GoogleTest source for the engine's tests, and the browsers the page is
 # tested in, driven from Node.js (Firefox on a virtual X server: headless, it
 # has no WebGL without a GPU).
-web_packages=("${game_packages[@]}" dpkg-dev emscripten qt6-base-dev-tools fonttools brotli
+web_packages=("${game_packages[@]}" dpkg-dev patch emscripten qt6-base-dev-tools fonttools brotli
   gzip zip unzip python3 googletest chromium firefox-esr xvfb xauth)
 # A Node.js of the machine's own (another source's, say) is kept; Debian's is
 # installed only where there is none.
