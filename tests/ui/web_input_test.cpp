@@ -24,6 +24,24 @@ void platform_mouse(QWindow* window, QPoint at, QEvent::Type type)
     qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier, timestamp);
 }
 
+// A window with two buttons side by side, which note their clicks in order.
+struct TwoButtons {
+    TwoButtons()
+    {
+        window.resize(300, 60);
+        left.setGeometry(10, 10, 100, 30);
+        right.setGeometry(180, 10, 100, 30);
+        QObject::connect(&left, &QPushButton::clicked, &window, [this] { order << QStringLiteral("left"); });
+        QObject::connect(&right, &QPushButton::clicked, &window, [this] { order << QStringLiteral("right"); });
+        window.show();
+    }
+
+    QWidget window;
+    QPushButton left{QStringLiteral("left"), &window};
+    QPushButton right{QStringLiteral("right"), &window};
+    QStringList order;
+};
+
 }  // namespace
 
 class WebInputTest : public QObject {
@@ -32,63 +50,47 @@ class WebInputTest : public QObject {
 private Q_SLOTS:
     void clicks_made_before_any_is_handled_each_reach_their_button()
     {
-        QWidget window;
-        window.resize(300, 60);
-        QPushButton left(QStringLiteral("left"), &window), right(QStringLiteral("right"), &window);
-        left.setGeometry(10, 10, 100, 30);
-        right.setGeometry(180, 10, 100, 30);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWindow* handle = window.windowHandle();
-        QStringList order;
-        connect(&left, &QPushButton::clicked, this, [&order] { order << QStringLiteral("left"); });
-        connect(&right, &QPushButton::clicked, this, [&order] { order << QStringLiteral("right"); });
+        TwoButtons b;
+        QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+        QWindow* handle = b.window.windowHandle();
 
         // Clicks on the left button, the right one and the left again, made
         // before the loop runs, as a quick player's land in a browser: the
         // mouse moves there (handled at once), then presses and releases.
-        const QList<QPoint> clicks{left.geometry().center(), right.geometry().center(), left.geometry().center()};
+        const QList<QPoint> clicks{b.left.geometry().center(), b.right.geometry().center(), b.left.geometry().center()};
         for (const QPoint& at : clicks) {
             platform_mouse(handle, at, QEvent::MouseMove);
             platform_mouse(handle, at, QEvent::MouseButtonPress);
             platform_mouse(handle, at, QEvent::MouseButtonRelease);
         }
-        QVERIFY2(order.isEmpty(), "handed on, not handled on the platform's own call");
+        QVERIFY2(b.order.isEmpty(), "handed on, not handled on the platform's own call");
 
         QCoreApplication::processEvents();
-        QCOMPARE(order, (QStringList{QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("left")}));
-        QVERIFY(!left.isDown());
-        QVERIFY(!right.isDown());
+        QCOMPARE(b.order, (QStringList{QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("left")}));
+        QVERIFY(!b.left.isDown());
+        QVERIFY(!b.right.isDown());
     }
 
     void taps_are_clicks_handed_on_like_the_mouse()
     {
-        QWidget window;
-        window.resize(300, 60);
-        QPushButton left(QStringLiteral("left"), &window), right(QStringLiteral("right"), &window);
-        left.setGeometry(10, 10, 100, 30);
-        right.setGeometry(180, 10, 100, 30);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWindow* handle = window.windowHandle();
-        QStringList order;
-        connect(&left, &QPushButton::clicked, this, [&order] { order << QStringLiteral("left"); });
-        connect(&right, &QPushButton::clicked, this, [&order] { order << QStringLiteral("right"); });
+        TwoButtons b;
+        QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+        QWindow* handle = b.window.windowHandle();
 
         // A finger down and up on the right button, then on the left, as a
         // touch screen hands them to Qt, before the loop runs.
         static QPointingDevice* const screen = QTest::createTouchDevice();
-        for (QPushButton* button : {&right, &left}) {
+        for (QPushButton* button : {&b.right, &b.left}) {
             const QPoint at = button->geometry().center();
             QTest::touchEvent(handle, screen, false).press(0, at, handle).commit(false);
             QTest::touchEvent(handle, screen, false).release(0, at, handle).commit(false);
         }
-        QVERIFY2(order.isEmpty(), "handed on, not handled on the platform's own call");
+        QVERIFY2(b.order.isEmpty(), "handed on, not handled on the platform's own call");
 
         QCoreApplication::processEvents();
-        QCOMPARE(order, (QStringList{QStringLiteral("right"), QStringLiteral("left")}));
-        QVERIFY(!left.isDown());
-        QVERIFY(!right.isDown());
+        QCOMPARE(b.order, (QStringList{QStringLiteral("right"), QStringLiteral("left")}));
+        QVERIFY(!b.left.isDown());
+        QVERIFY(!b.right.isDown());
     }
 };
 
