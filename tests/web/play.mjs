@@ -135,13 +135,13 @@ class Game {
 
   // The mouse moved about the page's bottom left corner, where no window is.
   async besideTheWindows() {
-    const list = await this.widgets();
-    const [x, y] = [6, 894];
-    const covers = ([fx, fy, fw, fh]) => x + 8 >= fx && x < fx + fw && y >= fy - 4 && y < fy + fh;
-    if (list.some((w) => w.isWindow && covers(w.frame))) {
+    const points = [[6, 894], [10, 890], [14, 894]];
+    const windows = (await this.widgets()).filter((w) => w.isWindow);
+    const covers = ([fx, fy, fw, fh], [x, y]) => x >= fx && x < fx + fw && y >= fy && y < fy + fh;
+    if (points.some((point) => windows.some((w) => covers(w.frame, point)))) {
       throw new Error('a window reaches the bottom left corner of the page');
     }
-    for (const [dx, dy] of [[0, 0], [4, -4], [8, 0]]) await this.page.mouse.move(x + dx, y + dy);
+    for (const [x, y] of points) await this.page.mouse.move(x, y);
     await sleep(pace);
   }
 
@@ -171,8 +171,8 @@ async function playToTheEnd(game) {
   }
   const taunt = await game.windowShown('taunt');
   await game.shot('closing-remark');
-  await game.waitFor('the closing remark\'s button', (list) => list.find((w) => w.window === 'taunt' && w.class === 'QPushButton'));
-  const button = (await game.widgets()).find((w) => w.window === 'taunt' && w.class === 'QPushButton');
+  const button = await game.waitFor('the closing remark\'s button',
+    (list) => list.find((w) => w.window === 'taunt' && w.class === 'QPushButton'));
   await game.press(button.x + button.width / 2, button.y + button.height / 2);
   await game.windowGone('taunt');
   return taunt.text;
