@@ -190,22 +190,23 @@
     await runScript(byName.get('ravlo.js'));
     const faces = files.filter((file) => file.face);
 
+    // Emscripten leaves a stack on purpose by throwing the string "unwind",
+    // and catches it where it called in. main(), resumed after the first
+    // dialog, has no such caller left: it enters the event loop, which leaves
+    // that way. Where it ends is below (the promise of main()'s end); should
+    // it reach the top instead, it ends here, as emscripten's own handler
+    // ends it. No other value does.
+    const unwound = (thrown) => thrown === 'unwind';
     // An exit from inside an event handler reaches the page as an uncaught
     // exception: the game has ended, which is no error to report.
-    window.addEventListener('error', (event) => {
-      // Emscripten leaves a stack by throwing "unwind", and catches it where it
-      // called in; main(), resumed after the first dialog, has no such caller
-      // left. Emscripten's own handler ignores it too.
-      if (event.error === 'unwind') return event.preventDefault();
-      if (!event.error || event.error.name !== 'ExitStatus') return;
+    const ended = (event, thrown) => {
+      if (unwound(thrown)) return event.preventDefault();
+      if (!thrown || thrown.name !== 'ExitStatus') return;
       event.preventDefault();
-      stopped(event.error.status, event.error);
-    });
-    window.addEventListener('unhandledrejection', (event) => {
-      if (!event.reason || event.reason.name !== 'ExitStatus') return;
-      event.preventDefault();
-      stopped(event.reason.status, event.reason);
-    });
+      stopped(thrown.status, thrown);
+    };
+    window.addEventListener('error', (event) => ended(event, event.error));
+    window.addEventListener('unhandledrejection', (event) => ended(event, event.reason));
 
     // The running game, for the page's tests (web/probe.cpp).
     window.ravlo = await createQtAppInstance({
@@ -229,6 +230,20 @@
         module.FS.mkdirTree('/fonts');
         for (const face of faces) module.FS.writeFile('/' + face.name, byName.get(face.name));
       }],
+      // Qt's pointer callbacks reach the program through embind, and
+      // emscripten 3.1.6's embind, called while main() lies suspended in the
+      // first dialog, hands back a promise of main()'s end, which the
+      // browser's event dispatch drops. main() ends by throwing "unwind", so
+      // that promise was rejected with it, uncaught ("Uncaught (in promise)").
+      // Such a promise now ends here; any other rejection goes on as it was.
+      onRuntimeInitialized() {
+        const activate = this.qtStdWebEventCallbackActivate;
+        this.qtStdWebEventCallbackActivate = (event) => {
+          const result = activate(event);
+          if (!result || typeof result.then !== 'function') return result;
+          return result.catch((thrown) => { if (!unwound(thrown)) throw thrown; });
+        };
+      },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => show(say.crashed + reason(what), say.again),

@@ -66,13 +66,8 @@ class Game {
       if (/^\[\.WebGL-[0-9a-fx]+\]GL Driver Message \(OpenGL, Performance, .*GPU stall due to ReadPixels/.test(message.text())) return;
       if (type === 'error' || type === 'warn' || type === 'warning') this.complaints.push(`${type}: ${message.text()}`);
     });
-    // Emscripten leaves a stack by throwing the string "unwind" and ignores it
-    // where it reaches the top (its handleException); main(), resumed after the
-    // first dialog, calls the event loop, which leaves that way (Firefox
-    // reports it as "uncaught exception: unwind"). Anything else thrown need
-    // not be an Error either: say what it was.
-    const unwind = (error) => error === 'unwind' || ['unwind', 'uncaught exception: unwind'].includes(error?.message);
-    page.on('pageerror', (error) => unwind(error) || this.complaints.push(
+    // Anything thrown need not be an Error: say what it was.
+    page.on('pageerror', (error) => this.complaints.push(
       `page error: ${error instanceof Error ? `${error.message}\n${error.stack}` : JSON.stringify(error) ?? String(error)}`));
   }
 
