@@ -10,7 +10,7 @@
 // given (scripts/web.sh gives it a virtual one, Xvfb).
 //
 // Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
-//          [--scenario whole_game,hand_entry,menus,touch,close_box] [--pace MS]
+//          [--scenario whole_game,hand_entry,menus,touch,close_box,reopened_dialog] [--pace MS]
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -218,6 +218,44 @@ const scenarios = {
     await game.windowGone('user_num');
     await playToTheEnd(game);
     return 'back three times, then placed by hand and played';
+  },
+
+  // The new-game dialog opened again, from the menu and by F2, in the middle
+  // of a game and after a whole one: the first click on each of its controls
+  // must take effect, as the second would.
+  async reopened_dialog(game) {
+    // One click, then its effect, waited for only as long as a click takes.
+    const once = async (name, what, test) => {
+      await game.click(name, { window: 'FormNewgame' });
+      await game.waitFor(`${what} after one click on ${name}`, test, 5000);
+    };
+    const started = () => once('start_game', 'the new game', (list) => !list.some((w) => w.isWindow && w.name === 'FormNewgame') && list);
+    const open = async (how) => {
+      if (how === 'F2') await game.page.keyboard.press('F2');
+      else await menu(game, 'game', 'newgame');
+      return game.windowShown('FormNewgame');
+    };
+    await game.windowShown('FormNewgame');
+    await game.click('start_game', { window: 'FormNewgame' });
+    await game.windowGone('FormNewgame');
+    const seen = [];
+    for (const [how, after] of [['F2', 'mid'], ['menu', 'end'], ['menu', 'mid'], ['F2', 'end']]) {
+      if (after === 'mid') await game.click('Command1(12)', { window: 'Form1' });
+      else await playToTheEnd(game);
+      const folded = await open(how);
+      if (how === 'menu' && after === 'end') {
+        // The panel unfolds: the dialog grows.
+        await once('showform', 'the panel', (list) => list.find((w) => w.isWindow && w.name === 'FormNewgame' && w.width > folded.width));
+      } else if (how === 'F2' && after === 'mid') {
+        // The computer's name box takes the caret, and the letter typed.
+        await once('pc_name', 'the caret in pc_name', () => true);
+        await game.page.keyboard.type('Z');
+        await game.waitFor('the letter in pc_name', (list) => list.find((w) => w.name === 'pc_name' && w.text.includes('Z')), 5000);
+      }
+      await started();
+      seen.push(`${how} ${after === 'mid' ? 'mid-game' : 'after the end'}`);
+    }
+    return `the first click took effect each time: ${seen.join(', ')}`;
   },
 
   // Restart, help, about and the end command.
