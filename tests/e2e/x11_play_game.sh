@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one whole game of the real program from outside it, with real X input:
 # starts the game from the new-game dialog, clicks the player's cells until the
-# computer's closing remark comes, dismisses it, restarts from the menu, opens
-# and closes help and about, and ends the program from its menu.
+# computer's closing remark comes, dismisses it, starts a new game from the
+# menu, restarts from the menu, opens and closes help and about, starts a new
+# game by F2, and ends the program from its menu. Each new-game dialog must
+# start its game at the first click on its start button.
 #
 # Usage: x11_play_game.sh zh_TW|en|zh_CN SCREENSHOT_DIR -- COMMAND...
 #
@@ -124,14 +126,21 @@ main_window=$found
 ok "the main window and the new-game dialog \"${words[new_game]}\" are shown"
 main_layout
 
-# The start button: 1575 x 375 twips at (120, 1440) of the dialog's 2745 x 1860 twips client area.
-geometry "$dialog"
-((gh * 2745 / gw >= 1860 - 30 && gh * 2745 / gw <= 1860 + 30)) ||
-  fail "the new-game dialog is ${gw}x${gh}: not its 2745 x 1860 twips client area (a frame drawn into it?)"
-sleep 0.5
-click_at $((gx + (120 + 1575 / 2) * gw / 2745)) $((gy + (1440 + 375 / 2) * gw / 2745))
-pointer_away
-poll "the new-game dialog stayed after a click on its start button" no_visible_window new_game
+# start_from_dialog: one click on the shown new-game dialog's start button,
+# which must close it: no second click is made. The button: 1575 x 375 twips
+# at (120, 1440) of the dialog's 2745 x 1860 twips client area.
+start_from_dialog() {
+  poll "the new-game dialog \"${words[new_game]}\" did not appear" visible_window new_game
+  dialog=$found
+  geometry "$dialog"
+  ((gh * 2745 / gw >= 1860 - 30 && gh * 2745 / gw <= 1860 + 30)) ||
+    fail "the new-game dialog is ${gw}x${gh}: not its 2745 x 1860 twips client area (a frame drawn into it?)"
+  sleep 0.5
+  click_at $((gx + (120 + 1575 / 2) * gw / 2745)) $((gy + (1440 + 375 / 2) * gw / 2745))
+  pointer_away
+  poll "the new-game dialog stayed after one click on its start button" no_visible_window new_game
+}
+start_from_dialog
 # With the dialog's design choices the computer calls first: one number crossed on each board.
 poll "the board did not show the computer's opening call" board_is 1 1
 shot "$main_window" main-start.png
@@ -225,6 +234,12 @@ read_board || fail "cannot read the board"
 no_visible_window remark || fail "a click after the end brought another remark"
 ok "a click on uncrossed cell ${#prefix} after the end changed nothing"
 
+# --- A new game from the menu after the end: the dialog's first click starts it. ---
+choose_menu "the new game" 1 0
+start_from_dialog
+poll "the new game from the menu did not show the computer's opening call" board_is 1 1
+ok "after the end, the dialog opened from the menu started a new game at its first click"
+
 # --- Restart from the game menu: the same board again, all uncrossed, the player first. ---
 choose_menu "\"${words[menu_restart]}\"" 2 0
 restarted() {
@@ -263,6 +278,13 @@ open_and_close() {
 }
 open_and_close "${words[menu_help_form]}" help 1 help.png
 open_and_close "${words[menu_about]}" about 2 about.png
+
+# --- A new game by F2 in the middle of one: the dialog's first click starts it. ---
+x windowfocus "$main_window" 2>/dev/null
+press_keys F2
+start_from_dialog
+poll "the new game by F2 did not show the computer's opening call" board_is 1 1
+ok "in the middle of a game, the dialog opened by F2 started a new game at its first click"
 
 # --- Exit from the game menu: the program ends with status 0. ---
 choose_menu "\"${words[menu_exit]}\"" 3 0
