@@ -51,7 +51,7 @@
     <message>
         <source>取消上一個數字</source>
         <extracomment>Spoken, never shown: the hand-entry cells&apos; second action, what a right click does; word it as the hand-entry window&apos;s label does.</extracomment>
-        <translation>Take back the last number</translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>蓋著</source>
@@ -127,7 +127,7 @@ Without options it opens the game.</translation>
     </message>
     <message>
         <source>確定</source>
-        <extracomment>The one button of the closing remark&apos;s message box.</extracomment>
+        <extracomment>The one button of a computer taunt&apos;s message box.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -135,37 +135,37 @@ Without options it opens the game.</translation>
     <name>Remarks</name>
     <message>
         <source>嗯，不錯，能跟電腦玩成平手</source>
-        <extracomment>Remark 1: the player&apos;s call drew the game.</extracomment>
+        <extracomment>Computer taunt 1: the player&apos;s call drew the game.</extracomment>
         <translation>Hmm, not bad: you held the computer to a draw.</translation>
     </message>
     <message>
         <source>雖然你贏了，電腦想這只是你運氣好，有膽就再來一場</source>
-        <extracomment>Remark 2: the player&apos;s call won the game for the player.</extracomment>
+        <extracomment>Computer taunt 2: the player&apos;s call won the game for the player.</extracomment>
         <translation>You won, but the computer calls it luck. Play again if you dare.</translation>
     </message>
     <message>
         <source>笨蛋，你讓電腦贏了</source>
-        <extracomment>Remark 3: the player&apos;s own call completed the computer&apos;s winning lines.</extracomment>
+        <extracomment>Computer taunt 3: the player&apos;s own call completed the computer&apos;s winning lines.</extracomment>
         <translation>Dummy! You handed the computer the win.</translation>
     </message>
     <message>
         <source>電腦知道是因為你運氣好，才能跟電腦玩成平手</source>
-        <extracomment>Remark 4: the computer&apos;s call drew the game.</extracomment>
+        <extracomment>Computer taunt 4: the computer&apos;s call drew the game.</extracomment>
         <translation>The computer knows you only drew by luck.</translation>
     </message>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
-        <extracomment>Remark 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
+        <extracomment>Computer taunt 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
         <translation>The computer… actually let you win…</translation>
     </message>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
-        <extracomment>Remark 6: the computer&apos;s call won the game for the computer.</extracomment>
+        <extracomment>Computer taunt 6: the computer&apos;s call won the game for the computer.</extracomment>
         <translation>The computer won, just as expected.</translation>
     </message>
     <message>
         <source>電腦放話 - %1</source>
-        <extracomment>The closing remark&apos;s window title; %1 is its number, 1 to 6. The help names the six remarks as these titles do.</extracomment>
+        <extracomment>The computer taunt&apos;s window title; %1 is its number, 1 to 6. The help names the six taunts as these titles do.</extracomment>
         <translation>Computer taunt #%1</translation>
     </message>
 </context>
@@ -185,13 +185,13 @@ Thanks for playing. Good luck!</translation>
     </message>
     <message>
         <source>關於   Ravlo V1.00.exe</source>
-        <extracomment>The about window&apos;s title. &quot;Ravlo V1.00.exe&quot; is the program&apos;s file name, as the label beside the icon shows it in every language.</extracomment>
+        <extracomment>The about window&apos;s title. &quot;Ravlo V1.00.exe&quot; is the program&apos;s file name; the label beside the icon reads &quot;Ravlo V 1.01.exe&quot; in every language, as the original has it.</extracomment>
         <translation>About Ravlo V1.00.exe</translation>
     </message>
     <message>
         <source>本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我</source>
         <extracomment>One centred line of 337 px.</extracomment>
-        <translation>Found a bug, or want to see the source code? Email me.</translation>
+        <translation>Found a bug, or want the source code? E-mail me.</translation>
     </message>
     <message>
         <source>但請不要把本程式用在不當用途</source>
@@ -200,8 +200,8 @@ Thanks for playing. Good luck!</translation>
     </message>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
-        <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
-        <translation>Two secrets: place your numbers so lines add up to 65 (15 at right); find the other for “divine help”.</translation>
+        <extracomment>Hints at the two secrets: a hand-placed board whose five rows and two diagonals each add up to 65 (its columns are not tested), as each row and diagonal of the 3 x 3 square at its right adds up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
+        <translation>Two secrets: make each row and both diagonals 65 (as 15 at right); find the other for “divine help”.</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@ Thanks for playing. Good luck!</translation>
         <source>用滑鼠左鍵填入數字  ,         用滑鼠右鍵取消上一個數字</source>
         <extracomment>Above the cells, centred in a label of 149 x 44 px whose last 4 px lie under the cells: two lines. The blanks push the second half onto the second line; a line break does as well. Word the right click as the cells&apos; spoken action.</extracomment>
         <translation>Left click: place a number.
-Right click: take back last.</translation>
+Right click: undo.</translation>
     </message>
     <message>
         <source>上一步</source>
@@ -247,7 +247,7 @@ Right click: take back last.</translation>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
-        <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
+        <extracomment>The six computer taunts: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the taunts as their windows&apos; titles do.</extracomment>
         <translation>Six computer taunts (2 × 3): who called last, and whether you won, drew or lost.</translation>
     </message>
 </context>

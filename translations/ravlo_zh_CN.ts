@@ -94,7 +94,7 @@
 Without options it opens the game.</source>
         <extracomment>Under the usage line of --help: what the game is, in the words of its desktop entry. A terminal line holds about 80 characters.</extracomment>
         <translation>和电脑对战的数字连线游戏。
-不带选项时打开游戏。</translation>
+不带选项运行时直接启动游戏。</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -127,7 +127,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>確定</source>
-        <extracomment>The one button of the closing remark&apos;s message box.</extracomment>
+        <extracomment>The one button of a computer taunt&apos;s message box.</extracomment>
         <translation>确定</translation>
     </message>
 </context>
@@ -135,37 +135,37 @@ Without options it opens the game.</source>
     <name>Remarks</name>
     <message>
         <source>嗯，不錯，能跟電腦玩成平手</source>
-        <extracomment>Remark 1: the player&apos;s call drew the game.</extracomment>
-        <translation>嗯，不错，能跟电脑打成平手</translation>
+        <extracomment>Computer taunt 1: the player&apos;s call drew the game.</extracomment>
+        <translation>嗯，不错，能跟电脑打成平手。</translation>
     </message>
     <message>
         <source>雖然你贏了，電腦想這只是你運氣好，有膽就再來一場</source>
-        <extracomment>Remark 2: the player&apos;s call won the game for the player.</extracomment>
-        <translation>虽然你赢了，但电脑觉得这只是你运气好，有胆就再来一局</translation>
+        <extracomment>Computer taunt 2: the player&apos;s call won the game for the player.</extracomment>
+        <translation>虽然你赢了，但电脑觉得这只是你运气好，有胆就再来一局！</translation>
     </message>
     <message>
         <source>笨蛋，你讓電腦贏了</source>
-        <extracomment>Remark 3: the player&apos;s own call completed the computer&apos;s winning lines.</extracomment>
-        <translation>笨蛋，你让电脑赢了</translation>
+        <extracomment>Computer taunt 3: the player&apos;s own call completed the computer&apos;s winning lines.</extracomment>
+        <translation>笨蛋，你让电脑赢了！</translation>
     </message>
     <message>
         <source>電腦知道是因為你運氣好，才能跟電腦玩成平手</source>
-        <extracomment>Remark 4: the computer&apos;s call drew the game.</extracomment>
-        <translation>电脑知道，你只是靠运气才打成平手的</translation>
+        <extracomment>Computer taunt 4: the computer&apos;s call drew the game.</extracomment>
+        <translation>电脑知道，你只是靠运气才打成平手的。</translation>
     </message>
     <message>
         <source>.....電腦居然讓你贏了.....</source>
-        <extracomment>Remark 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
+        <extracomment>Computer taunt 5: the computer&apos;s own call completed the player&apos;s winning lines.</extracomment>
         <translation>……电脑居然让你赢了……</translation>
     </message>
     <message>
         <source>電腦贏了，這乃是預料中事</source>
-        <extracomment>Remark 6: the computer&apos;s call won the game for the computer.</extracomment>
-        <translation>电脑赢了，这本就在意料之中</translation>
+        <extracomment>Computer taunt 6: the computer&apos;s call won the game for the computer.</extracomment>
+        <translation>电脑赢了，这本就在意料之中。</translation>
     </message>
     <message>
         <source>電腦放話 - %1</source>
-        <extracomment>The closing remark&apos;s window title; %1 is its number, 1 to 6. The help names the six remarks as these titles do.</extracomment>
+        <extracomment>The computer taunt&apos;s window title; %1 is its number, 1 to 6. The help names the six taunts as these titles do.</extracomment>
         <translation>电脑喊话 - %1</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>關於   Ravlo V1.00.exe</source>
-        <extracomment>The about window&apos;s title. &quot;Ravlo V1.00.exe&quot; is the program&apos;s file name, as the label beside the icon shows it in every language.</extracomment>
+        <extracomment>The about window&apos;s title. &quot;Ravlo V1.00.exe&quot; is the program&apos;s file name; the label beside the icon reads &quot;Ravlo V 1.01.exe&quot; in every language, as the original has it.</extracomment>
         <translation>关于   Ravlo V1.00.exe</translation>
     </message>
     <message>
@@ -200,10 +200,10 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>本程式有兩大密技，一是在填數字的時候，使輸入的每一行的相加為65(如右圖每行相加為15)，另一個就自己找吧，找到你會&quot;如有神助&quot;</source>
-        <extracomment>Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of the 3 x 3 square at its right add up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
+        <extracomment>Hints at the two secrets: a hand-placed board whose five rows and two diagonals each add up to 65 (its columns are not tested), as each row and diagonal of the 3 x 3 square at its right adds up to 15, and the name code, which brings &quot;divine help&quot; (word it as the player&apos;s name box&apos;s tooltip does). A label of 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three lines would need 41.4 px.</extracomment>
         <translation>本程序有两大秘籍：一是自行输入数字时，
-让每行、每列及斜线之和都为65（右图为15）；
-另一个就自己找吧，找到了你会“如有神助”</translation>
+让每行及两条斜线之和都为65（右图为15）；
+另一个就自己找吧，找到了你会“如有神助”。</translation>
     </message>
 </context>
 <context>
@@ -252,7 +252,7 @@ Without options it opens the game.</source>
     </message>
     <message>
         <source>電腦放話的情形一共有六種(2x3)，分別是你點的/電腦點 x 你贏/平手/電腦贏</source>
-        <extracomment>The six closing remarks: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the remarks as their windows&apos; titles do.</extracomment>
+        <extracomment>The six computer taunts: who made the deciding call, times how the game came out. Two lines in a label of 233 x 33 px; name the taunts as their windows&apos; titles do.</extracomment>
         <translation>电脑喊话共有六种（2×3）：
 最后一步由你/电脑点 × 你赢/平手/电脑赢</translation>
     </message>

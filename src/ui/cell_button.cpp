@@ -9,6 +9,7 @@
 
 #include "ui/cell_accessible.h"
 #include "ui/cell_colours.h"
+#include "ui/game_fonts.h"
 #include "ui/language.h"
 
 namespace ravlo {
@@ -116,16 +117,19 @@ void CellButton::paintEvent(QPaintEvent*)
     // On red, the Simplified face's soft strokes (its outlines are not snapped
     // to the pixels as Liberation Sans's are) blend into the red and read as
     // dark red: there a number is drawn twice over, which darkens each
-    // half-covered pixel and keeps the smooth shapes. A cover's "?" is no number.
-    const bool darken = colour_ == cell_qcolor(CellColour::red) && role_ != CellRole::cover
+    // half-covered pixel and keeps the smooth shapes. A cover's "?" is no
+    // number: it is a small caption, as the about window's square is.
+    const bool small_caption = role_ == CellRole::cover || role_ == CellRole::plain;
+    const bool darken = colour_ == cell_qcolor(CellColour::red) && !small_caption
                         && current_language() == Language::simplified;
-    painter.setFont(font());
+    const QFont drawn = small_caption ? small_caption_font(font()) : font();
+    painter.setFont(drawn);
     // The caption is laid out once per text and font, not at every paint.
-    if (caption_.text() != text() || caption_font_ != font()) {
+    if (caption_.text() != text() || caption_font_ != drawn) {
         caption_.setText(text());
         caption_.setTextFormat(Qt::PlainText);
-        caption_.prepare(QTransform(), font());
-        caption_font_ = font();
+        caption_.prepare(QTransform(), drawn);
+        caption_font_ = drawn;
     }
     const QPointF centre = QRectF(rect().adjusted(1, 1, -2, -2)).center();
     const QSizeF size = caption_.size();

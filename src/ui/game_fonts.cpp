@@ -167,6 +167,21 @@ bool ming_bitmaps_wanted()
     return !qGuiApp || qGuiApp->devicePixelRatio() <= 1.0;
 }
 
+QFont small_caption_font(const QFont& font)
+{
+    // At 11 and 12 px a smoothed stroke is a pixel wide or less and falls across
+    // two, both grey, where the original's bitmaps are black: the digits and "?"
+    // of a translation are drawn unsmoothed, hinted to whole black pixels as the
+    // bitmaps are (FreeType draws them alike on every platform, with no greys to
+    // blend). From 1.5 device pixels a pixel the smoothed strokes cover whole
+    // pixels and are darker than the original's, smoothed there too.
+    if (current_language() == Language::original) return font;
+    if (qGuiApp && qGuiApp->devicePixelRatio() >= 1.5) return font;
+    QFont unsmoothed = font;
+    unsmoothed.setStyleStrategy(QFont::NoAntialias);
+    return unsmoothed;
+}
+
 const QFont& window_font()
 {
     static const QFont font = game_font(9, QFont::Normal);
@@ -175,13 +190,13 @@ const QFont& window_font()
 
 const QFont& label_font()
 {
-    static const QFont font = game_font(9, QFont::Bold);
+    static const QFont font = small_caption_font(game_font(9, QFont::Bold));
     return font;
 }
 
 const QFont& list_font()
 {
-    static const QFont font = game_font(8.25, QFont::Normal);
+    static const QFont font = small_caption_font(game_font(8.25, QFont::Normal));
     return font;
 }
 

@@ -19,6 +19,11 @@ void install_ming_substitution();
 // only where a pixel is a device pixel (no scaled screen).
 bool ming_bitmaps_wanted();
 
+// `font` as the small captions are drawn in it (the called numbers, the scores,
+// the covers' "?" and the about window's square): in a translation on a screen of
+// less than 1.5 device pixels a pixel, unsmoothed; otherwise `font` itself.
+QFont small_caption_font(const QFont& font);
+
 // Adds every font file in `folder` to the application's faces; returns how many
 // files held a face. Files that are not fonts are passed over.
 int add_bundled_faces(const QString& folder);
@@ -35,9 +40,9 @@ void choose_text_drawing();
 
 // Windows, buttons and frames: 9 pt.
 const QFont& window_font();
-// Score labels and the ":" between them: 9 pt bold.
+// Score labels and the ":" between them: 9 pt bold, a small caption.
 const QFont& label_font();
-// The lists of called numbers: 8.25 pt.
+// The lists of called numbers: 8.25 pt, a small caption.
 const QFont& list_font();
 
 }  // namespace ravlo

@@ -5,6 +5,8 @@
 #include <QIconEngine>
 #include <QPointer>
 
+#include "ui/list_frame.h"
+
 namespace ravlo {
 namespace {
 
@@ -71,6 +73,16 @@ int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     // style gives two, and every number would stand a pixel lower and further in.
     if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    if (element == PE_Frame && qobject_cast<const QAbstractItemView*>(widget) && at_fractional_scale(painter)) {
+        draw_whole_pixel_frame(baseStyle(), option, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

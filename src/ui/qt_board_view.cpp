@@ -99,7 +99,7 @@ void QtBoardView::show_taunt(int remark)
                     controls_.window);
     box.setObjectName(QStringLiteral("taunt"));
     box.setTextFormat(Qt::PlainText);
-    //: The one button of the closing remark's message box.
+    //: The one button of a computer taunt's message box.
     box.addButton(QCoreApplication::translate("QtBoardView", "確定"), QMessageBox::AcceptRole);
     box.exec();
 }

@@ -10,17 +10,17 @@ namespace {
 
 // The computer's closing remarks, one per game, each alone in a message box that grows to fit it.
 const std::array<const char*, 6> kTexts = {
-    //: Remark 1: the player's call drew the game.
+    //: Computer taunt 1: the player's call drew the game.
     QT_TRANSLATE_NOOP("Remarks", "嗯，不錯，能跟電腦玩成平手"),
-    //: Remark 2: the player's call won the game for the player.
+    //: Computer taunt 2: the player's call won the game for the player.
     QT_TRANSLATE_NOOP("Remarks", "雖然你贏了，電腦想這只是你運氣好，有膽就再來一場"),
-    //: Remark 3: the player's own call completed the computer's winning lines.
+    //: Computer taunt 3: the player's own call completed the computer's winning lines.
     QT_TRANSLATE_NOOP("Remarks", "笨蛋，你讓電腦贏了"),
-    //: Remark 4: the computer's call drew the game.
+    //: Computer taunt 4: the computer's call drew the game.
     QT_TRANSLATE_NOOP("Remarks", "電腦知道是因為你運氣好，才能跟電腦玩成平手"),
-    //: Remark 5: the computer's own call completed the player's winning lines.
+    //: Computer taunt 5: the computer's own call completed the player's winning lines.
     QT_TRANSLATE_NOOP("Remarks", ".....電腦居然讓你贏了....."),
-    //: Remark 6: the computer's call won the game for the computer.
+    //: Computer taunt 6: the computer's call won the game for the computer.
     QT_TRANSLATE_NOOP("Remarks", "電腦贏了，這乃是預料中事"),
 };
 
@@ -31,8 +31,8 @@ bool valid(int remark) { return remark >= 1 && remark <= static_cast<int>(kTexts
 QString remark_title(int remark)
 {
     if (!valid(remark)) return {};
-    //: The closing remark's window title; %1 is its number, 1 to 6. The help names
-    //: the six remarks as these titles do.
+    //: The computer taunt's window title; %1 is its number, 1 to 6. The help names
+    //: the six taunts as these titles do.
     return QCoreApplication::translate("Remarks", "電腦放話 - %1").arg(remark);
 }
 

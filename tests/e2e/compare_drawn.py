@@ -10,6 +10,13 @@ is from the place's own background towards black (text is black in every
 window), so that a background that differs between the platforms' styles
 does not count, only the text drawn on it.
 
+Each control drawn with a frame (the called-number lists, the scores and the
+colon between them, the about window's credit box) must also show its four
+frame lines in both pictures: on each side, within two pixels (at scale 1) of
+its edge, a line of pixels unlike both the control's inside and what lies
+outside it. A style that draws a line at a fractional device pixel can lose it
+under the line inside or outside the control, whatever the text does.
+
 Usage: compare_drawn.py REFERENCE_DIR TEST_DIR --bitmap|--smoothed [--diff DIR]
   --bitmap    the text is drawn from bitmaps, unsmoothed: every pixel of
               every glyph must match (no pixel's ink may differ by more than
@@ -75,6 +82,21 @@ PLACES = {
         ('secrets', 360, 1440, 3975, 615, 0),
     ] + cells(4680, 1080, 3, 3, 'hint '),
 }
+# The controls drawn with a frame, in twips: name, left, top, width, height.
+FRAMES = {
+    'main.png': [
+        ('player list', 2520, 240, 375, 2205),
+        ('computer list', 3000, 240, 375, 2205),
+        ('player score', 2520, 2520, 375, 255),
+        ('colon', 2880, 2520, 135, 255),
+        ('computer score', 3000, 2520, 375, 255),
+    ],
+    'about.png': [('credit box', 2400, 240, 3375, 495)],
+}
+# A frame line's pixels differ from the inside and the outside by more than
+# this in some channel, and make up at least LINE_SHARE of the side.
+LINE_STEP = 20
+LINE_SHARE = 0.8
 # The client area's height in twips, where the picture holds a menu bar above it.
 CLIENT_HEIGHT = {'main.png': 2970}
 
@@ -134,6 +156,56 @@ def boxes(picture, origin, scale):
         x0, y0 = left0 + round(left * scale / 15) + pad, top0 + round(place_top * scale / 15) + pad
         x1, y1 = left0 + round((left + w) * scale / 15) - pad, top0 + round((place_top + h) * scale / 15) - pad
         yield name, (x0, y0, x1, y1)
+
+
+def most_common(rows, box):
+    x0, y0, x1, y1 = box
+    counts = {}
+    for y in range(max(y0, 0), min(y1, len(rows))):
+        for x in range(max(x0, 0), min(x1, len(rows[0]))):
+            counts[rows[y][x]] = counts.get(rows[y][x], 0) + 1
+    return max(counts, key=counts.get) if counts else None
+
+
+def unlike(pixel, colour):
+    return colour is None or max(abs(p - c) for p, c in zip(pixel, colour)) > LINE_STEP
+
+
+def missing_sides(rows, box, scale):
+    """The sides of a framed control (x0, y0, x1, y1) that show no frame line."""
+    x0, y0, x1, y1 = box
+    band = max(2, round(2 * scale))
+    inside = most_common(rows, (x0 + band + 1, y0 + band + 1, x1 - band - 1, y1 - band - 1))
+    sides = {
+        # name: the lines to look at (each a list of pixels along the side), the strip outside
+        'top': ([[(x, y) for x in range(x0 + band, x1 - band)] for y in range(y0 - 1, y0 + band)],
+                (x0 + band, y0 - 4, x1 - band, y0 - 1)),
+        'bottom': ([[(x, y) for x in range(x0 + band, x1 - band)] for y in range(y1 - band, y1 + 1)],
+                   (x0 + band, y1 + 1, x1 - band, y1 + 4)),
+        'left': ([[(x, y) for y in range(y0 + band, y1 - band)] for x in range(x0 - 1, x0 + band)],
+                 (x0 - 4, y0 + band, x0 - 1, y1 - band)),
+        'right': ([[(x, y) for y in range(y0 + band, y1 - band)] for x in range(x1 - band, x1 + 1)],
+                  (x1 + 1, y0 + band, x1 + 4, y1 - band)),
+    }
+    missing = []
+    for side, (lines, strip) in sides.items():
+        outside = most_common(rows, strip)
+        found = False
+        for line in lines:
+            pixels = [rows[y][x] for x, y in line if 0 <= y < len(rows) and 0 <= x < len(rows[0])]
+            if pixels and sum(unlike(p, inside) and unlike(p, outside) for p in pixels) >= LINE_SHARE * len(pixels):
+                found = True
+                break
+        if not found:
+            missing.append(side)
+    return missing
+
+
+def framed_boxes(picture, origin, scale):
+    left0, top0 = origin
+    for name, left, place_top, w, h in FRAMES.get(picture, []):
+        yield name, (left0 + round(left * scale / 15), top0 + round(place_top * scale / 15),
+                     left0 + round((left + w) * scale / 15), top0 + round((place_top + h) * scale / 15))
 
 
 def save_diff(path, a, b):
@@ -197,6 +269,17 @@ def main(argv):
             if not inked:
                 print(f'FAIL: {picture} {name}: no text found in either picture')
                 failed += 1
+        for (name, a_box), (_, b_box) in zip(framed_boxes(picture, a_origin, scale),
+                                             framed_boxes(picture, b_origin, scale)):
+            compared += 1
+            lost = [f'{which} {", ".join(sides)}' for which, sides in
+                    (('reference', missing_sides(a_rows, a_box, scale)), ('test', missing_sides(b_rows, b_box, scale)))
+                    if sides]
+            if lost:
+                print(f'FAIL: {picture} {name} frame: no line at the {"; ".join(lost)}')
+                failed += 1
+            else:
+                print(f'ok: {picture} {name} frame: four lines in both')
     print(f'{compared - failed} passed, {failed} failed')
     return 1 if failed else 0
 

@@ -72,8 +72,9 @@ void add_credit_box(QWidget* window)
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormAbout"));
-    //: The about window's title. "Ravlo V1.00.exe" is the program's file name, as the
-    //: label beside the icon shows it in every language.
+    //: The about window's title. "Ravlo V1.00.exe" is the program's file name; the
+    //: label beside the icon reads "Ravlo V 1.01.exe" in every language, as the
+    //: original has it.
     setWindowTitle(tr("關於   Ravlo V1.00.exe"));
     make_fixed_window(this, 2640, 3135, 5985, 2295);
 
@@ -83,8 +84,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     add_text(this, "Label8", tr("本程式如有任何BUG或是想看原始碼歡迎來e-mail告訴我"), twips_rect(240, 840, 5055, 255), Qt::AlignHCenter);
     //: One line of 177 px, under the line above: it reads as its "but".
     add_text(this, "Label7", tr("但請不要把本程式用在不當用途"), twips_rect(720, 1080, 2655, 255));
-    //: Hints at the two secrets: a hand-placed board whose lines add up to 65, as those of
-    //: the 3 x 3 square at its right add up to 15, and the name code, which brings
+    //: Hints at the two secrets: a hand-placed board whose five rows and two diagonals
+    //: each add up to 65 (its columns are not tested), as each row and diagonal of the
+    //: 3 x 3 square at its right adds up to 15, and the name code, which brings
     //: "divine help" (word it as the player's name box's tooltip does). A label of
     //: 265 x 41 px: three lines of Chinese, but only two of Latin letters, whose three
     //: lines would need 41.4 px.
