@@ -64,15 +64,6 @@
   const say = words[language];
   document.documentElement.lang = htmlLang[language];
 
-  // The windows stand where the original placed them on a desktop, up to
-  // about 600 CSS pixels from the left. A narrower screen (a phone) gets a
-  // page that wide, scaled down by the browser to the screen's width; a tap
-  // is then a click on the scaled page.
-  const gameWidth = 600;
-  if (Math.min(window.screen.width, window.innerWidth) < gameWidth) {
-    document.querySelector('meta[name="viewport"]').content = `width=${gameWidth}`;
-  }
-
   const screen = document.getElementById('screen');
   const loading = document.getElementById('loading');
   const bar = document.getElementById('bar');
@@ -208,8 +199,10 @@
     });
 
     // The running game, for the page's tests (web/probe.cpp).
+    // The game's screen, fitted to the page (web/fit-screen.js).
+    const fitted = window.ravloFitScreen(screen);
     window.ravlo = await createQtAppInstance({
-      qtContainerElements: [screen],
+      qtContainerElements: [fitted.canvas],
       locateFile: (name) => name,
       instantiateWasm: (imports, ready) => {
         WebAssembly.instantiate(byName.get('ravlo.wasm'), imports).then(
@@ -238,6 +231,7 @@
       onExit: (code) => stopped(code),
     });
     loading.hidden = true;
+    fitted.refit();
   }
 
   start().catch((error) => {

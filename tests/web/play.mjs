@@ -105,10 +105,17 @@ class Game {
     return this.waitFor(`${name} to close`, (list) => !list.some((w) => w.isWindow && w.name === name) && list);
   }
 
-  // A real click of the mouse, or a tap.
+  // Where a point of the game's screen lies on the page (web/fit-screen.js).
+  async onPage(x, y) {
+    const { scale, left, top } = await this.page.evaluate(() => window.ravloFit);
+    return [left + x * scale, top + y * scale];
+  }
+
+  // A real click of the mouse, or a tap, at a point of the game's screen.
   async press(x, y, button = 'left') {
-    if (this.touch && button === 'left') await this.page.touchscreen.tap(x, y);
-    else await this.page.mouse.click(x, y, { button });
+    const [px, py] = await this.onPage(x, y);
+    if (this.touch && button === 'left') await this.page.touchscreen.tap(px, py);
+    else await this.page.mouse.click(px, py, { button });
   }
 
   // A real click of the mouse in the middle of a control (of a window, if
@@ -135,9 +142,12 @@ class Game {
 
   // The mouse moved about the page's bottom left corner, where no window is.
   async besideTheWindows() {
-    const points = [[6, 894], [10, 890], [14, 894]];
+    const { height } = this.page.viewport();
+    const points = [[6, height - 6], [10, height - 10], [14, height - 6]];
     const windows = (await this.widgets()).filter((w) => w.isWindow);
-    const covers = ([fx, fy, fw, fh], [x, y]) => x >= fx && x < fx + fw && y >= fy && y < fy + fh;
+    const { scale, left, top } = await this.page.evaluate(() => window.ravloFit);
+    const covers = ([fx, fy, fw, fh], [x, y]) => x >= left + fx * scale && x < left + (fx + fw) * scale
+      && y >= top + fy * scale && y < top + (fy + fh) * scale;
     if (points.some((point) => windows.some((w) => covers(w.frame, point)))) {
       throw new Error('a window reaches the bottom left corner of the page');
     }
