@@ -63,6 +63,7 @@
   const files = shipped.filter((file) => !file.face || file.language === language);
   const say = words[language];
   document.documentElement.lang = htmlLang[language];
+  document.querySelector('link[rel="manifest"]').href = `manifest-${htmlLang[language]}.webmanifest`;
 
   const screen = document.getElementById('screen');
   const loading = document.getElementById('loading');
@@ -173,6 +174,9 @@
   async function start() {
     if (!haveWebAssembly()) return show(say.noWasm);
     if (!haveWebGL()) return show(say.noWebGL);
+    // Kept for the next visits and offline (web/keep-offline.js); a new build
+    // found starts the page again.
+    if (await window.ravloKeepOffline() === 'reloading') return;
     progress(0);
     const loaded = await Promise.all(files.map(download));
     // Marks on the page's timeline, for the bench (bench/web.mjs).
