@@ -16,6 +16,9 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 import puppeteer from 'puppeteer-core';
+import { fingerScenarios } from './long-press.mjs';
+import { offlineScenarios } from './offline.mjs';
+import { screenScenarios } from './screens.mjs';
 import { serve, sleep } from './serve.mjs';
 
 const args = process.argv.slice(2);
@@ -171,8 +174,8 @@ class Game {
 }
 
 // Calls on the player's board, cell by cell (a crossed one is ignored), until
-// the closing remark; then its one button.
-async function playToTheEnd(game) {
+// the closing remark (checked, if asked); then its one button.
+async function playToTheEnd(game, check = async () => {}) {
   for (let cell = 0; cell < 25; ++cell) {
     const list = await game.widgets();
     if (list.some((w) => w.isWindow && w.name === 'taunt')) break;
@@ -180,6 +183,7 @@ async function playToTheEnd(game) {
     await sleep(150);
   }
   const taunt = await game.windowShown('taunt');
+  await check();
   await game.shot('closing-remark');
   const button = await game.waitFor('the closing remark\'s button',
     (list) => list.find((w) => w.window === 'taunt' && w.class === 'QPushButton'));
@@ -274,7 +278,10 @@ const scenarios = {
     return 'main window closed';
   },
 };
-const only = option('--scenario', Object.keys(scenarios).join(',')).split(',');
+// The page on other screens, a finger's gestures, offline and installed: each
+// on its own screen, in the browsers and languages it names.
+const more = { ...screenScenarios({ playToTheEnd, menu }), ...fingerScenarios(), ...offlineScenarios({ playToTheEnd, webDir }) };
+const only = option('--scenario', [...Object.keys(scenarios), ...Object.keys(more)].join(',')).split(',');
 
 let failures = 0;
 const { server, url } = await serve(webDir);
@@ -285,15 +292,17 @@ try {
     try {
       for (const lang of languages) {
         for (const scenario of only) {
+          const extra = more[scenario];
+          if (extra && (!extra.browsers.includes(browserName) || !extra.languages.includes(lang))) continue;
           const context = await instance.createBrowserContext();
           const page = await context.newPage();
-          const touch = scenario === 'touch';
-          await page.setViewport({ width: 1280, height: 900, hasTouch: touch });
+          const touch = extra ? !!extra.screen.hasTouch : scenario === 'touch';
+          await page.setViewport(extra ? extra.screen : { width: 1280, height: 900, hasTouch: touch });
           const game = new Game(page, `${browserName}-${lang}-${scenario}`, touch);
           try {
             const started = Date.now();
             await page.goto(`${url}?lang=${lang}`);
-            const said = await scenarios[scenario](game);
+            const said = await (extra ? extra.run(game, { url, lang, context, browser: instance }) : scenarios[scenario](game));
             game.checkConsole();
             console.log(`ok: ${game.name}: ${said} (${Date.now() - started} ms)`);
           } catch (error) {
