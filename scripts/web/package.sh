@@ -43,7 +43,7 @@ say "built $program.wasm"
 
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/licenses"
-cp web/index.html web/fit-screen.js web/long-press.js web/keep-offline.js "$out/"
+cp web/index.html web/fit-screen.js web/long-press.js web/frame-by-touch.js web/keep-offline.js "$out/"
 cp "$program.js" "$out/ravlo.js"
 cp "$program.wasm" "$out/ravlo.wasm"
 $floor || cp "$build"/web/fonts/*.ttf "$build"/web/fonts/*.otf "$out/fonts/"

@@ -51,17 +51,6 @@ async function refitTo(game, screen) {
   await new Promise((resolve) => setTimeout(resolve, 500));
 }
 
-// A window's close box, clicked by the mouse even on a touch screen: Qt 6.4
-// draws the title bars itself and takes only a mouse's pointer there, so a
-// tap on a close box closes nothing (see the README).
-async function closeBox(game, name) {
-  const window = await game.windowShown(name);
-  const [x, y, width] = window.frame;
-  const [px, py] = await game.onPage(x + width - 4 - 9, y + 4 + 9);
-  await game.page.mouse.click(px, py);
-  await game.windowGone(name);
-}
-
 export function screenScenarios({ playToTheEnd, menu }) {
   // A tour of every window on one screen, then a whole game.
   const tour = (name) => async (game) => {
@@ -83,15 +72,17 @@ export function screenScenarios({ playToTheEnd, menu }) {
     await menu(game, 'help', 'help_form');
     await game.windowShown('HelpForm');
     await withinTheViewport(game, 'help');
-    await closeBox(game, 'HelpForm');
+    await game.closeBox('HelpForm');
+    await game.windowGone('HelpForm');
     await menu(game, 'help', 'about');
     await game.windowShown('FormAbout');
     await withinTheViewport(game, 'about');
     await game.shot(`${name}-about`);
-    await closeBox(game, 'FormAbout');
+    await game.closeBox('FormAbout');
+    await game.windowGone('FormAbout');
     const { width, height, deviceScaleFactor } = game.page.viewport();
-    return `${width} x ${height} at ${deviceScaleFactor}: scale ${fit.scale}, cells ${cell.width * fit.scale} x ` +
-           `${cell.height * fit.scale} CSS px, every window within the viewport; closing remark "${remark}"`;
+    return `${width} x ${height} at ${deviceScaleFactor}: scale ${+fit.scale.toFixed(3)}, cells ${+(cell.width * fit.scale).toFixed(1)} x ` +
+           `${+(cell.height * fit.scale).toFixed(1)} CSS px, every window within the viewport; closing remark "${remark}"`;
   };
   const screenRun = (name, browsers, languages) => ({ screen: screens[name], browsers, languages, run: tour(name) });
 
