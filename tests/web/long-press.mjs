@@ -17,6 +17,24 @@ async function longPress(game, name, window) {
   await sleep(400);
 }
 
+// Two fingers spread beside the windows (Chromium's own touches, through its
+// DevTools protocol): the page must not zoom, and the game must go on.
+async function pinch(game) {
+  const main = await game.windowShown('Form1');
+  const [left] = await game.onPage(main.frame[0], main.frame[1]);
+  const y = game.page.viewport().height / 2;
+  const cdp = await game.page.createCDPSession();
+  const points = (spread) => [{ x: left / 2 - spread, y, id: 1 }, { x: left / 2 + spread, y, id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(5) });
+  for (let spread = 10; spread <= 40; spread += 10) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(spread) });
+    await sleep(30);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+  await sleep(300);
+}
+
 const texts = async (game, pattern) => (await game.widgets()).filter((w) => pattern.test(w.name)).map((w) => w.text).join(',');
 
 export function fingerScenarios() {
@@ -45,12 +63,23 @@ export function fingerScenarios() {
         await sleep(1000);
         const rows = (await game.widgets()).find((w) => w.name === 'playerList').rows;
         if (rows.length !== before + 1) throw new Error(`a long press on a player's cell called ${rows.length - before} numbers, not one`);
+        if (game.name.startsWith('chromium')) {
+          const fit = JSON.stringify(await game.page.evaluate(() => window.ravloFit));
+          await pinch(game);
+          const zoom = await game.page.evaluate(() => window.visualViewport.scale);
+          if (zoom !== 1 || JSON.stringify(await game.page.evaluate(() => window.ravloFit)) !== fit) {
+            throw new Error(`a pinch zoomed the page to ${zoom} or moved the game`);
+          }
+          await game.click('Command1(8)', { window: 'Form1' });
+          await game.waitFor('a call after the pinch', (list) => list.find((w) => w.name === 'playerList' && w.rows.length === before + 2));
+        }
         // A tap on a control with a tooltip, then the finger gone: no tooltip.
         const list = (await game.widgets()).find((w) => w.name === 'pcList');
         await game.press(list.x + list.width / 2, list.y + list.height / 2);
         await sleep(2000);
         if ((await game.widgets()).some((w) => w.class === 'QTipLabel')) throw new Error('a tap left a tooltip on the screen');
-        return 'a long press took back the last number and placed none; on a player\'s cell it picked once; no tooltip after a tap';
+        return 'a long press took back the last number and placed none; on a player\'s cell it picked once; ' +
+               `${game.name.startsWith('chromium') ? 'a pinch zoomed nothing and the game went on; ' : ''}no tooltip after a tap`;
       },
     },
   };

@@ -58,6 +58,29 @@ export function offlineScenarios({ playToTheEnd, webDir }) {
       },
     },
 
+    // A browser without service workers (a private window that forbids them):
+    // the page as it was, a whole game.
+    without_worker: {
+      ...chromium,
+      async run(game, { lang }) {
+        // An address of its own, where no worker was ever registered.
+        const { server, url } = await serve(webDir);
+        try {
+          await game.page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+          let kept = 0;
+          game.page.on('response', (response) => { kept += response.fromServiceWorker() ? 1 : 0; });
+          await game.page.goto(`${url}?lang=${lang}`);
+          await started(game);
+          const remark = await playToTheEnd(game);
+          if (await game.page.evaluate(() => 'serviceWorker' in navigator)) throw new Error('the page still had service workers');
+          if (kept) throw new Error(`${kept} files came from a service worker`);
+          return `no service worker; closing remark "${remark}"`;
+        } finally {
+          server.kill();
+        }
+      },
+    },
+
     update: {
       ...chromium,
       async run(game, { lang }) {

@@ -15,9 +15,23 @@ export const screens = {
   phone_portrait: { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true },
 };
 
-// Every window shown lies within the viewport; the fit as a line of the report.
+// Every window shown lies within the viewport, and the page's overlay lies
+// where the fit says the game's (0, 0) is, at its scale.
 export async function withinTheViewport(game, when) {
   const fit = await game.page.evaluate(() => window.ravloFit);
+  const overlay = await game.page.evaluate(() => {
+    const box = document.getElementById('ravlo-overlay');
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position: absolute; left: 100px; top: 100px; width: 0; height: 0';
+    box.appendChild(probe);
+    const [o, p] = [box.getBoundingClientRect(), probe.getBoundingClientRect()];
+    probe.remove();
+    return { left: o.left, top: o.top, scale: (p.left - o.left) / 100, events: getComputedStyle(box).pointerEvents };
+  });
+  const near = (a, b) => Math.abs(a - b) < 0.01;
+  if (!near(overlay.left, fit.left) || !near(overlay.top, fit.top) || !near(overlay.scale, fit.scale) || overlay.events !== 'none') {
+    throw new Error(`${when}: the overlay stands at ${JSON.stringify(overlay)}, the fit says ${JSON.stringify(fit)}`);
+  }
   const { width, height } = game.page.viewport();
   for (const w of (await game.widgets()).filter((w) => w.isWindow)) {
     const [x, y, fw, fh] = w.frame;
