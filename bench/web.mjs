@@ -11,9 +11,14 @@
 //             new-game dialog (the floor's window) are shown: the frame in which
 //             Qt paints them; new browser contexts, so nothing comes from a cache
 //   exchange  a click on an open cell of the player's board, from the mouse's
-//             release to the frame that paints the computer's reply
+//             release to the frame that paints the computer's reply; at the page's
+//             fitted scale on a 1920 x 1080 desktop, and beside it (--today DIR)
+//             a build of the page from before the fit, which drew at 1x
+//   second    a second visit, in the same browser context after a first: what it
+//   visit     downloads from the network (the page's service worker keeps the
+//             rest), and its time to the first paint
 //
-// Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N]
+// Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N] [--today DIR]
 // Prints Markdown rows for the README's table.
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -35,6 +40,8 @@ const gameDir = path.resolve(args[0] || 'build/web');
 const floorDir = path.resolve(args[1] || 'build/web-floor');
 const runs = Number(option('--runs', '10'));
 const games = Number(option('--games', '5'));
+const today = option('--today', null);
+const desktop = { width: 1920, height: 1080 };
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -72,16 +79,14 @@ async function launch() {
   return { browser, profile };
 }
 
-// One first visit: the files fetched, and when the windows were painted.
-async function visit(browser, url, names, lang = 'zh-TW') {
-  const context = await browser.createBrowserContext();
+// One visit (a first one in a new context): the files the server sent, by
+// the page or its service worker, and when the windows were painted.
+async function visit(browser, server, names, { lang = 'zh-TW', context = null, viewport = { width: 1280, height: 900 } } = {}) {
+  const { url } = server;
+  context = context || await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
-  const fetched = new Set();
-  page.on('response', (response) => {
-    const address = new URL(response.url());
-    if (address.origin === new URL(url).origin) fetched.add(decodeURIComponent(address.pathname));
-  });
+  await page.setViewport(viewport);
+  const sentBefore = server.server.sent.length;
   await page.evaluateOnNewDocument(watchFirstPaint, names);
   await page.goto(`${url}?lang=${lang}`);
   await page.waitForFunction(() => window.ravloPainted !== undefined, { timeout: 60000, polling: 50 });
@@ -89,10 +94,15 @@ async function visit(browser, url, names, lang = 'zh-TW') {
   // The page's own marks: the files downloaded, the program compiled.
   const marks = await page.evaluate(() => ['ravlo-downloaded', 'ravlo-compiled']
     .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN));
-  return { context, page, painted, marks, fetched: [...fetched] };
+  // The worker's files of a first visit may still be on their way.
+  await sleep(300);
+  const requests = server.server.sent.slice(sentBefore);
+  const fetched = requests.filter((request) => request.status === 200).map((request) => request.path);
+  return { context, page, painted, marks, fetched, requests };
 }
 
-// What the host sends for each file fetched: raw, or its brotli or gzip copy.
+// What the host sends for each file fetched (as often as it was): raw, or its
+// brotli or gzip copy.
 function bytes(dir, files) {
   const total = { raw: 0, br: 0, gz: 0 };
   for (const name of files) {
@@ -110,10 +120,17 @@ async function widgets(page) {
   return page.evaluate(() => JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())));
 }
 
+// A click in the middle of a control, where the page's fit puts it (a page
+// from before the fit drew the game's pixels as the page's).
+async function clickMiddle(page, w) {
+  const { scale, left, top } = await page.evaluate(() => window.ravloFit || { scale: 1, left: 0, top: 0 });
+  return page.mouse.click(left + (w.x + w.width / 2) * scale, top + (w.y + w.height / 2) * scale);
+}
+
 async function clickOn(page, name, window) {
   for (let i = 0; i < 600; ++i) {
     const target = (await widgets(page)).find((w) => w.name === name && w.window === window && w.enabled && !w.isWindow);
-    if (target) return page.mouse.click(target.x + target.width / 2, target.y + target.height / 2);
+    if (target) return clickMiddle(page, target);
     await sleep(50);
   }
   throw new Error(`no ${name} in ${window}`);
@@ -145,7 +162,7 @@ async function exchanges(page, count) {
       const list = await widgets(page);
       const taunt = list.find((w) => w.window === 'taunt' && w.class === 'QPushButton');
       if (taunt) {
-        await page.mouse.click(taunt.x + taunt.width / 2, taunt.y + taunt.height / 2);
+        await clickMiddle(page, taunt);
         break;
       }
       const called = new Set(list.filter((w) => w.rows).flatMap((w) => w.rows));
@@ -169,7 +186,7 @@ async function exchanges(page, count) {
         };
         poll();
       }), before);
-      await page.mouse.click(open.x + open.width / 2, open.y + open.height / 2);
+      await clickMiddle(page, open);
       const { ended, took, replied } = await answered;
       if (Number.isNaN(took)) throw new Error(`no reply in 10 s to a click on ${open.text} in game ${game + 1}`);
       if (!ended) times.push(took);
@@ -181,29 +198,53 @@ async function exchanges(page, count) {
 
 const game = await serve(gameDir);
 const floor = await serve(floorDir);
+const before = today && await serve(today);
 const { browser, profile } = await launch();
 try {
   const version = await browser.version();
   const starts = { game: [], floor: [] };
+  const seconds = { game: [], floor: [] };
+  const secondSent = {};
   let sent = {};
   let exchangeTimes = [];
+  let todayTimes = [];
   for (let run = 0; run < runs; ++run) {
     // In turn, so that what else the machine does falls on both alike.
     for (const [which, server, names] of [['game', game, ['Form1', 'FormNewgame']], ['floor', floor, ['EmptyWindow']]]) {
-      const seen = await visit(browser, server.url, names);
+      const seen = await visit(browser, server, names);
       if (process.env.RAVLO_BENCH_TRACE) {
         console.error(`${which} ${run}: downloaded ${Number(seen.marks[0]).toFixed(0)}, compiled ${Number(seen.marks[1]).toFixed(0)}, painted ${seen.painted.toFixed(0)} ms`);
       }
       starts[which].push(seen.painted);
       if (run === 0) sent[which] = bytes(which === 'game' ? gameDir : floorDir, seen.fetched);
-      if (which === 'game' && run === 0) exchangeTimes = await exchanges(seen.page, games);
+      await seen.page.close();
+      // The second visit, in the same context, once the worker has kept the
+      // first visit's files.
+      await sleep(2000);
+      const again = await visit(browser, server, names, { context: seen.context });
+      seconds[which].push(again.painted);
+      if (run === 0) {
+        secondSent[which] = { requests: again.requests.map((request) => `${request.path} ${request.status}`),
+                              ...bytes(which === 'game' ? gameDir : floorDir, again.fetched) };
+      }
       await seen.context.close();
+    }
+  }
+  // The exchange on a large desktop: at the fitted scale, and today's at 1x.
+  {
+    const seen = await visit(browser, game, ['Form1', 'FormNewgame'], { viewport: desktop });
+    exchangeTimes = await exchanges(seen.page, games);
+    await seen.context.close();
+    if (before) {
+      const old = await visit(browser, before, ['Form1', 'FormNewgame'], { viewport: desktop });
+      todayTimes = await exchanges(old.page, games);
+      await old.context.close();
     }
   }
   // The other languages' first visits, for their bytes.
   const languages = { 'zh-TW': sent.game };
   for (const lang of ['en', 'zh-CN']) {
-    const seen = await visit(browser, game.url, ['Form1', 'FormNewgame'], lang);
+    const seen = await visit(browser, game, ['Form1', 'FormNewgame'], { lang });
     languages[lang] = bytes(gameDir, seen.fetched);
     await seen.context.close();
   }
@@ -221,13 +262,24 @@ try {
   const [sg, sf] = [median(starts.game), median(starts.floor)];
   console.log(`| start-up to first paint, median (min–max) | ${ms(sg)} (${Math.min(...starts.game).toFixed(0)}–${Math.max(...starts.game).toFixed(0)}) ` +
               `| ${ms(sf)} (${Math.min(...starts.floor).toFixed(0)}–${Math.max(...starts.floor).toFixed(0)}) | **${(sg / sf).toFixed(2)}** | ≤ 1.3 |`);
+  const [vg, vf] = [median(seconds.game), median(seconds.floor)];
+  const asked = (list) => (list.length ? list.join(', ') : 'no request');
+  console.log(`| second visit: downloaded, brotli (the requests the host answered) | ${secondSent.game.br} bytes (${asked(secondSent.game.requests)}) ` +
+              `| ${secondSent.floor.br} bytes (${asked(secondSent.floor.requests)}) | | none of the game's files |`);
+  console.log(`| second visit to first paint, median (min–max) | ${ms(vg)} (${Math.min(...seconds.game).toFixed(0)}–${Math.max(...seconds.game).toFixed(0)}) ` +
+              `| ${ms(vf)} (${Math.min(...seconds.floor).toFixed(0)}–${Math.max(...seconds.floor).toFixed(0)}) | **${(vg / vf).toFixed(2)}** | ≤ 1.1 |`);
+  const exchangeRow = (label, times) => `| ${label}: median, p90, max | ${ms(median(times))}, ${ms(quantile(times, 0.9))}, ${ms(Math.max(...times))}`;
   if (exchangeTimes.length) {
-    console.log(`| one exchange to its paint: median, p90, max | ${ms(median(exchangeTimes))}, ${ms(quantile(exchangeTimes, 0.9))}, ` +
-                `${ms(Math.max(...exchangeTimes))} | | | ≤ 16 ms |`);
+    console.log(`${exchangeRow('one exchange to its paint, 1920 x 1080, fitted', exchangeTimes)} | | | ≤ 16 ms |`);
+  }
+  if (todayTimes.length) {
+    console.log(`${exchangeRow('one exchange to its paint, 1920 x 1080, the page before the fit (1×)', todayTimes)} | | ` +
+                `fitted / 1×: **${(median(exchangeTimes) / median(todayTimes)).toFixed(2)}** | ≤ 1.2 |`);
   }
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });
   game.server.kill();
   floor.server.kill();
+  if (before) before.server.kill();
 }

@@ -63,15 +63,7 @@
   const files = shipped.filter((file) => !file.face || file.language === language);
   const say = words[language];
   document.documentElement.lang = htmlLang[language];
-
-  // The windows stand where the original placed them on a desktop, up to
-  // about 600 CSS pixels from the left. A narrower screen (a phone) gets a
-  // page that wide, scaled down by the browser to the screen's width; a tap
-  // is then a click on the scaled page.
-  const gameWidth = 600;
-  if (Math.min(window.screen.width, window.innerWidth) < gameWidth) {
-    document.querySelector('meta[name="viewport"]').content = `width=${gameWidth}`;
-  }
+  document.querySelector('link[rel="manifest"]').href = `manifest-${htmlLang[language]}.webmanifest`;
 
   const screen = document.getElementById('screen');
   const loading = document.getElementById('loading');
@@ -182,6 +174,9 @@
   async function start() {
     if (!haveWebAssembly()) return show(say.noWasm);
     if (!haveWebGL()) return show(say.noWebGL);
+    // Kept for the next visits and offline (web/keep-offline.js); a new build
+    // found starts the page again.
+    if (await window.ravloKeepOffline() === 'reloading') return;
     progress(0);
     const loaded = await Promise.all(files.map(download));
     // Marks on the page's timeline, for the bench (bench/web.mjs).
@@ -209,8 +204,10 @@
     window.addEventListener('unhandledrejection', (event) => ended(event, event.reason));
 
     // The running game, for the page's tests (web/probe.cpp).
+    // The game's screen, fitted to the page (web/fit-screen.js).
+    const fitted = window.ravloFitScreen(screen);
     window.ravlo = await createQtAppInstance({
-      qtContainerElements: [screen],
+      qtContainerElements: [fitted.canvas],
       locateFile: (name) => name,
       instantiateWasm: (imports, ready) => {
         WebAssembly.instantiate(byName.get('ravlo.wasm'), imports).then(
@@ -253,6 +250,7 @@
       onExit: (code) => stopped(code),
     });
     loading.hidden = true;
+    fitted.refit();
   }
 
   start().catch((error) => {

@@ -59,8 +59,13 @@ function(ravlo_web_program target)
   # hand-entry window's back button nests them ever deeper.
   target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY_STACK_SIZE=1048576")
   # Clicks and keys handled where the modal loops wait (web/input_on_loop_stack.cpp),
-  # and what the page's tests ask the program (web/probe.cpp).
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/input_on_loop_stack.cpp ${PROJECT_SOURCE_DIR}/web/probe.cpp)
+  # what the page's tests ask the program (web/probe.cpp), every window painted
+  # anew at a new fit's scale (web/repaint_on_refit.cpp), a finger's right click
+  # (web/long_press.cpp), a finger on a window's frame (web/window_frame_at.cpp), and no
+  # tooltip left by a tap (web/no_tooltip_after_touch.cpp).
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/input_on_loop_stack.cpp ${PROJECT_SOURCE_DIR}/web/probe.cpp
+                                   ${PROJECT_SOURCE_DIR}/web/repaint_on_refit.cpp ${PROJECT_SOURCE_DIR}/web/long_press.cpp
+                                   ${PROJECT_SOURCE_DIR}/web/window_frame_at.cpp ${PROJECT_SOURCE_DIR}/web/no_tooltip_after_touch.cpp)
 endfunction()
 
 # The game's own end, told to the page (web/end_on_page.cpp).

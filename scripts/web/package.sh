@@ -43,11 +43,21 @@ say "built $program.wasm"
 
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/licenses"
-cp web/index.html "$out/"
+cp web/index.html web/fit-screen.js web/long-press.js web/frame-by-touch.js web/keep-offline.js "$out/"
 cp "$program.js" "$out/ravlo.js"
 cp "$program.wasm" "$out/ravlo.wasm"
 $floor || cp "$build"/web/fonts/*.ttf "$build"/web/fonts/*.otf "$out/fonts/"
-cp assets/icons/ravlo.svg assets/icons/ravlo-32.png "$out/"
+cp assets/icons/ravlo.svg assets/icons/ravlo-32.png assets/icons/ravlo-192.png assets/icons/ravlo-512.png \
+   assets/icons/ravlo-maskable-512.png "$out/"
+# The web app's manifest, one per language the page speaks (ravlo-page.js
+# links the one of the game's language): the same but for its description.
+/usr/bin/python3 - web/manifest.webmanifest "$out" <<'PY'
+import json, sys
+manifest = json.load(open(sys.argv[1], encoding='utf-8'))
+for lang, text in manifest.pop('descriptions').items():
+    with open(f'{sys.argv[2]}/manifest-{lang}.webmanifest', 'w', encoding='utf-8') as out:
+        json.dump({**manifest, 'lang': lang, 'description': text}, out, ensure_ascii=False, indent=2)
+PY
 # The licences of what the page ships: the game's, Qt's (and of the code it
 # bundles), the faces'.
 cp LICENSE "$out/licenses/ravlo-GPL-3.0.txt"
@@ -72,6 +82,16 @@ files=$( { echo ravlo.js; echo ravlo.wasm; (cd "$out" && ls fonts/*.ttf fonts/*.
 done)
 sed "s|/\* @FILES@ \*/|${files%, }|" web/ravlo-page.js >"$out/ravlo-page.js"
 grep -q '"name": "ravlo.wasm"' "$out/ravlo-page.js" || { echo "web: the page's list of files was not written" >&2; exit 1; }
+
+# The service worker keeps every file the page fetches, in a cache named by
+# the build's hash (of all those files); the page's own files it fetches when
+# it is installed, the rest when the page first fetches them.
+kept=$( (cd "$out" && ls index.html ./*.js ravlo.wasm manifest-*.webmanifest ravlo.svg ravlo*.png fonts/* 2>/dev/null || true) | sed 's|^\./||' | LC_ALL=C sort)
+build_hash=$(cd "$out" && sha256sum $kept | sha256sum | cut -c1-16)
+quoted() { grep -v -x -e "$1" | sed 's/.*/"&"/' | paste -sd, -; }
+sed -e "s|@BUILD@|$build_hash|" -e "s|/\* @FILES@ \*/|$(echo "$kept" | quoted '^$')|" \
+    -e "s|/\* @SHELL@ \*/|$(echo "$kept" | quoted 'ravlo\.js\|ravlo\.wasm\|fonts/.*')|" web/service-worker.js >"$out/service-worker.js"
+grep -q '"ravlo.wasm"' "$out/service-worker.js" || { echo "web: the service worker's list of files was not written" >&2; exit 1; }
 
 # Compressed copies for hosts that serve them (Content-Encoding); the host
 # picks one by the browser's Accept-Encoding.

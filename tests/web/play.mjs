@@ -16,6 +16,9 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 import puppeteer from 'puppeteer-core';
+import { fingerScenarios } from './long-press.mjs';
+import { offlineScenarios } from './offline.mjs';
+import { screenScenarios } from './screens.mjs';
 import { serve, sleep } from './serve.mjs';
 
 const args = process.argv.slice(2);
@@ -100,10 +103,17 @@ class Game {
     return this.waitFor(`${name} to close`, (list) => !list.some((w) => w.isWindow && w.name === name) && list);
   }
 
-  // A real click of the mouse, or a tap.
+  // Where a point of the game's screen lies on the page (web/fit-screen.js).
+  async onPage(x, y) {
+    const { scale, left, top } = await this.page.evaluate(() => window.ravloFit);
+    return [left + x * scale, top + y * scale];
+  }
+
+  // A real click of the mouse, or a tap, at a point of the game's screen.
   async press(x, y, button = 'left') {
-    if (this.touch && button === 'left') await this.page.touchscreen.tap(x, y);
-    else await this.page.mouse.click(x, y, { button });
+    const [px, py] = await this.onPage(x, y);
+    if (this.touch && button === 'left') await this.page.touchscreen.tap(px, py);
+    else await this.page.mouse.click(px, py, { button });
   }
 
   // A real click of the mouse in the middle of a control (of a window, if
@@ -130,9 +140,12 @@ class Game {
 
   // The mouse moved about the page's bottom left corner, where no window is.
   async besideTheWindows() {
-    const points = [[6, 894], [10, 890], [14, 894]];
+    const { height } = this.page.viewport();
+    const points = [[6, height - 6], [10, height - 10], [14, height - 6]];
     const windows = (await this.widgets()).filter((w) => w.isWindow);
-    const covers = ([fx, fy, fw, fh], [x, y]) => x >= fx && x < fx + fw && y >= fy && y < fy + fh;
+    const { scale, left, top } = await this.page.evaluate(() => window.ravloFit);
+    const covers = ([fx, fy, fw, fh], [x, y]) => x >= left + fx * scale && x < left + (fx + fw) * scale
+      && y >= top + fy * scale && y < top + (fy + fh) * scale;
     if (points.some((point) => windows.some((w) => covers(w.frame, point)))) {
       throw new Error('a window reaches the bottom left corner of the page');
     }
@@ -156,8 +169,8 @@ class Game {
 }
 
 // Calls on the player's board, cell by cell (a crossed one is ignored), until
-// the closing remark; then its one button.
-async function playToTheEnd(game) {
+// the closing remark (checked, if asked); then its one button.
+async function playToTheEnd(game, check = async () => {}) {
   for (let cell = 0; cell < 25; ++cell) {
     const list = await game.widgets();
     if (list.some((w) => w.isWindow && w.name === 'taunt')) break;
@@ -165,6 +178,7 @@ async function playToTheEnd(game) {
     await sleep(150);
   }
   const taunt = await game.windowShown('taunt');
+  await check();
   await game.shot('closing-remark');
   const button = await game.waitFor('the closing remark\'s button',
     (list) => list.find((w) => w.window === 'taunt' && w.class === 'QPushButton'));
@@ -297,7 +311,10 @@ const scenarios = {
     return 'main window closed';
   },
 };
-const only = option('--scenario', Object.keys(scenarios).join(',')).split(',');
+// The page on other screens, a finger's gestures, offline and installed: each
+// on its own screen, in the browsers and languages it names.
+const more = { ...screenScenarios({ playToTheEnd, menu }), ...fingerScenarios(), ...offlineScenarios({ playToTheEnd, webDir }) };
+const only = option('--scenario', [...Object.keys(scenarios), ...Object.keys(more)].join(',')).split(',');
 
 let failures = 0;
 const { server, url } = await serve(webDir);
@@ -308,15 +325,17 @@ try {
     try {
       for (const lang of languages) {
         for (const scenario of only) {
+          const extra = more[scenario];
+          if (extra && (!extra.browsers.includes(browserName) || !extra.languages.includes(lang))) continue;
           const context = await instance.createBrowserContext();
           const page = await context.newPage();
-          const touch = scenario === 'touch';
-          await page.setViewport({ width: 1280, height: 900, hasTouch: touch });
+          const touch = extra ? !!extra.screen.hasTouch : scenario === 'touch';
+          await page.setViewport(extra ? extra.screen : { width: 1280, height: 900, hasTouch: touch });
           const game = new Game(page, `${browserName}-${lang}-${scenario}`, touch);
           try {
             const started = Date.now();
             await page.goto(`${url}?lang=${lang}`);
-            const said = await scenarios[scenario](game);
+            const said = await (extra ? extra.run(game, { url, lang, context, browser: instance }) : scenarios[scenario](game));
             game.checkConsole();
             console.log(`ok: ${game.name}: ${said} (${Date.now() - started} ms)`);
           } catch (error) {
