@@ -10,12 +10,13 @@
 // given (scripts/web.sh gives it a virtual one, Xvfb).
 //
 // Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
-//          [--scenario whole_game,hand_entry,menus,touch,close_box] [--pace MS]
+//          [--scenario whole_game,hand_entry,menus,touch,close_box,screen_reader] [--pace MS]
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 import puppeteer from 'puppeteer-core';
+import { screenReaderRun } from './screen_reader.mjs';
 import { serve, sleep } from './serve.mjs';
 
 const args = process.argv.slice(2);
@@ -254,6 +255,12 @@ const scenarios = {
     return `by touch, ${await scenarios.whole_game(game)}`;
   },
 
+  // A screen reader's game, hand entry, help and about, through the page's
+  // accessibility layer alone (screen_reader.mjs).
+  async screen_reader(game) {
+    return (await screenReaderRun(game, game.browser, game.lang)).log.join('; ');
+  },
+
   // Closing the main window ends the game as the end command does.
   async close_box(game) {
     await game.windowShown('FormNewgame');
@@ -275,11 +282,15 @@ try {
     try {
       for (const lang of languages) {
         for (const scenario of only) {
+          // Firefox reads the same layer, made by the same code, in every
+          // language: one language there tests what it alone can break.
+          if (scenario === 'screen_reader' && browserName === 'firefox' && lang !== languages[0]) continue;
           const context = await instance.createBrowserContext();
           const page = await context.newPage();
           const touch = scenario === 'touch';
           await page.setViewport({ width: 1280, height: 900, hasTouch: touch });
           const game = new Game(page, `${browserName}-${lang}-${scenario}`, touch);
+          Object.assign(game, { browser: browserName, lang });
           try {
             const started = Date.now();
             await page.goto(`${url}?lang=${lang}`);
