@@ -28,6 +28,7 @@ const SOURCES = {
   empty: '空白', start: '開始遊戲', scores: ['你的分數', '電腦的分數'], lists: ['你點過的數字', '電腦點過的數字'],
   separator: '、', alert: '電腦放話 - %1', ordinals: ['一', '二', '三', '四', '五'], more: '進階>>', byHand: '自行輸入',
   game: '遊戲(G)', newGame: '新的一局', help: '說明(H)', helpItem: '說明主題', about: '關於...',
+  nameBox: '請輸入您的大名:', target: '勝利條件', lines: '得到 %1 條勝利',
 };
 const CODES = { 'zh-TW': null, en: 'en', 'zh-CN': 'zh_CN' };
 
@@ -151,6 +152,12 @@ export class Reader {
       }
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
+  }
+
+  // The keyboard's focus on an element, for the keys typed next.
+  async focus(node) {
+    if (this.browser === 'chromium') await this.session.send('DOM.focus', { backendNodeId: node.backend });
+    else await this.page.evaluate((id) => window.ravloReaderTargets.get(id).focus(), node.target);
   }
 
   // A screen reader's press: a click on the element, as its default action is.
@@ -333,6 +340,25 @@ export async function screenReaderRun(game, browser, lang) {
   await pressNamed(reader, main, 'menuitem', said.game);
   await pressNamed(reader, (t) => windows(t, 'menu')[0], 'menuitem', said.newGame);
   await pressNamed(reader, dialog('dialog'), 'button', said.more);
+  // A name typed into its box, and the target moved down by one, by the keyboard.
+  const control = (role, name) => reader.waitFor(`${role} "${name}"`, (t) => all(dialog('dialog')(t) || { children: [] })
+    .find((n) => n.role === role && n.name === name));
+  await reader.focus(await control('textbox', said.nameBox));
+  await game.page.keyboard.down('Control');
+  await game.page.keyboard.press('KeyA');
+  await game.page.keyboard.up('Control');
+  await game.page.keyboard.type('Ada Lovelace');
+  await reader.waitFor('the name typed', (t) => all(dialog('dialog')(t) || { children: [] })
+    .some((n) => n.role === 'textbox' && n.name === said.nameBox && n.value === 'Ada Lovelace'));
+  const slider = await control('slider', said.target);
+  await reader.focus(slider);
+  await game.page.keyboard.press('ArrowLeft');
+  const fewer = said.lines.replace('%1', '4');
+  await reader.waitFor('the target moved', (t) => all(dialog('dialog')(t) || { children: [] })
+    .some((n) => n.role === 'slider' && n.description === fewer));
+  const shown = await game.widgets();
+  check(shown.find((w) => w.name === 'p_name').text === 'Ada Lovelace', 'the name box did not take the name');
+  check(shown.find((w) => w.name === 'winline_txt').text === '4', 'the target box does not say 4');
   await pressNamed(reader, dialog('dialog'), 'radio', said.byHand);
   await reader.waitFor('the option chosen', (t) => all(dialog('dialog')(t) || { children: [] })
     .some((n) => n.role === 'radio' && n.name === said.byHand && n.checked));
@@ -361,6 +387,7 @@ export async function screenReaderRun(game, browser, lang) {
   const placed = board(tree, said).player.map((c) => numberOf(said, c));
   check(placed.join() === Array.from({ length: 25 }, (_, i) => String(i + 1)).join(), `the hand-placed board reads ${placed}`);
   checkNoLeak(said, tree, 'after the second deal');
+  check(all(board(tree, said).main).some((n) => n.role === 'grid' && n.name === 'Ada Lovelace'), 'the player\'s board is not named as typed');
   check(coveredStrings(said, tree) === firstDeal, 'the covered board reads differently in another deal');
 
   // Help and about, from the menu's elements.
