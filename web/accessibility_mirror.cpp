@@ -167,20 +167,8 @@ public:
     void act(const QString& key, int which)
     {
         Interface* node = interface_of(key);
-        if (!node || !node->actionInterface()) return;
-        const QStringList names = node->actionInterface()->actionNames();
-        QString chosen;
-        for (const QString& name : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
-                                    QAccessibleActionInterface::showMenuAction()}) {
-            if (chosen.isEmpty() && names.contains(name)) chosen = name;
-        }
-        if (chosen.isEmpty() && !names.isEmpty()) chosen = names.first();
-        // The second: what a right click does (the hand entry's take-back).
-        if (which == 1) {
-            const auto other = std::find_if(names.begin(), names.end(), [&](const QString& n) { return n != chosen; });
-            chosen = other == names.end() ? QString() : *other;
-        }
-        if (!chosen.isEmpty()) node->actionInterface()->doAction(chosen);
+        const QStringList chosen = node ? actions_of(node) : QStringList();
+        if (which < chosen.size() && !chosen[which].isEmpty()) node->actionInterface()->doAction(chosen[which]);
     }
 
     void set_text(const QString& key, const QString& text)
@@ -205,6 +193,26 @@ private:
         QPoint origin;   // that element's corner on the screen
         QRect window;    // its window, on the screen
     };
+
+    // A node's default action (its press, toggle or menu's opening) and the
+    // second, if any: what a right click does (the hand entry's take-back).
+    // Qt's "SetFocus" is none: the page's own focus is the keyboard's.
+    static QStringList actions_of(Interface* node)
+    {
+        QAccessibleActionInterface* actions = node->actionInterface();
+        if (!actions) return {};
+        QStringList names = actions->actionNames();
+        names.removeAll(QAccessibleActionInterface::setFocusAction());
+        QString first;
+        for (const QString& name : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction(),
+                                    QAccessibleActionInterface::showMenuAction()}) {
+            if (first.isEmpty() && names.contains(name)) first = name;
+        }
+        if (first.isEmpty() && !names.isEmpty()) first = names.first();
+        if (first.isEmpty()) return {};
+        names.removeAll(first);
+        return names.isEmpty() ? QStringList{first} : QStringList{first, names.first()};
+    }
 
     static bool is_window(Interface* node)
     {
@@ -252,11 +260,9 @@ private:
             const auto* widget = static_cast<const QWidget*>(object);
             if (widget->isWindow() && widget->isModal()) flags += QLatin1Char('m');
         }
-        if (QAccessibleActionInterface* actions = node->actionInterface()) {
-            const qsizetype count = actions->actionNames().size();
-            if (count > 0) flags += QLatin1Char('a');
-            if (count > 1) flags += QLatin1Char('A');
-        }
+        const qsizetype actions = actions_of(node).size();
+        if (actions > 0) flags += QLatin1Char('a');
+        if (actions > 1) flags += QLatin1Char('A');
         put("s", flags);
         return props;
     }

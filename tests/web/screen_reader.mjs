@@ -53,6 +53,8 @@ function wordsFor(lang) {
   // A score reads its side's words, a blank and the score; a remark's title ends with its number.
   words.scores = words.scores.map((s) => `${s} `);
   words.alert = words.alert.replace('%1', '');
+  // A name box is named by its label's words, blanks folded (as Qt's simplified()).
+  words.nameBox = words.nameBox.replace(/\s+/g, ' ').trim();
   return words;
 }
 const DIGIT = /[0-9\uff10-\uff19]/;
