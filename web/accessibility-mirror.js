@@ -36,7 +36,10 @@ Module['ravloMirror'] = (function () {
     sheet.textContent = '#ravlo-mirror, #ravlo-mirror * { position: absolute; box-sizing: border-box; margin: 0; padding: 0;'
       + ' border: 0; background: transparent; color: transparent; font-size: 1px; overflow: visible; pointer-events: none;'
       + ' outline: none; appearance: none; -webkit-appearance: none; caret-color: transparent; white-space: nowrap; }'
-      + ' #ravlo-mirror :focus-visible { outline: 2px solid #1a5fb4; }';
+      + ' #ravlo-mirror :focus-visible { outline: 2px solid #1a5fb4; }'
+      + ' #ravlo-mirror input::-webkit-slider-thumb { -webkit-appearance: none; appearance: none; width: 0; height: 0; background: transparent; border: 0; }'
+      + ' #ravlo-mirror input::-moz-range-thumb { width: 0; height: 0; background: transparent; border: 0; }'
+      + ' #ravlo-mirror input::-moz-range-track, #ravlo-mirror input::-moz-range-progress { background: transparent; border: 0; }';
     document.head.appendChild(sheet);
   }
 

@@ -358,6 +358,8 @@ export async function screenReaderRun(game, browser, lang) {
   const fewer = said.lines.replace('%1', '4');
   await reader.waitFor('the target moved', (t) => all(dialog('dialog')(t) || { children: [] })
     .some((n) => n.role === 'slider' && n.description === fewer));
+  // The layer shows nothing but the keyboard's focus, here on the slider.
+  await game.shot('screen-reader-focus');
   const shown = await game.widgets();
   check(shown.find((w) => w.name === 'p_name').text === 'Ada Lovelace', 'the name box did not take the name');
   check(shown.find((w) => w.name === 'winline_txt').text === '4', 'the target box does not say 4');
