@@ -18,7 +18,6 @@
 // (input_on_loop_stack.cpp): it runs on the waiting modal loop's stack, from
 // where the dialog it opens can wait in turn.
 
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -93,7 +92,7 @@ QString page_role(Interface* node)
     }
 }
 
-// One element of the page: an interface's, or a row of a grid (no interface).
+// One element of the page: an interface's, or a grid's row or cell (no interface).
 struct Element {
     QString key;
     Interface* node = nullptr;
