@@ -12,6 +12,9 @@
 //             Qt paints them; new browser contexts, so nothing comes from a cache
 //   exchange  a click on an open cell of the player's board, from the mouse's
 //             release to the frame that paints the computer's reply
+//   the layer the screen readers' accessibility layer (web/accessibility_mirror.cpp):
+//             from navigation to its new-game dialog's first button, and from
+//             an exchange's release to the reply in the layer's computer's list
 //
 // Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N]
 // Prints Markdown rows for the README's table.
@@ -59,6 +62,11 @@ function watchFirstPaint(names) {
     else requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
+  const layer = () => {
+    if (document.querySelector('#ravlo-mirror [role="dialog"] button')) window.ravloLayer = performance.now();
+    else requestAnimationFrame(layer);
+  };
+  requestAnimationFrame(layer);
 }
 
 async function launch() {
@@ -86,10 +94,11 @@ async function visit(browser, url, names, lang = 'zh-TW') {
   await page.goto(`${url}?lang=${lang}`);
   await page.waitForFunction(() => window.ravloPainted !== undefined, { timeout: 60000, polling: 50 });
   const painted = await page.evaluate(() => window.ravloPainted);
+  const layer = await page.evaluate(() => window.ravloLayer);
   // The page's own marks: the files downloaded, the program compiled.
   const marks = await page.evaluate(() => ['ravlo-downloaded', 'ravlo-compiled']
     .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN));
-  return { context, page, painted, marks, fetched: [...fetched] };
+  return { context, page, painted, layer, marks, fetched: [...fetched] };
 }
 
 // What the host sends for each file fetched: raw, or its brotli or gzip copy.
@@ -127,6 +136,7 @@ async function exchanges(page, count) {
     window.addEventListener('pointerup', (event) => { window.ravloReleased = event.timeStamp; }, true);
   });
   const times = [];
+  const layerTimes = [];
   for (let game = 0; game < count; ++game) {
     if (game > 0) {
       await sleep(500);
@@ -154,10 +164,21 @@ async function exchanges(page, count) {
       const before = list.find((w) => w.name === 'pcList').rows.length;
       const answered = page.evaluate((before) => new Promise((resolve) => {
         const asked = performance.now();
+        // The reply in the accessibility layer's list of the computer's calls, once painted.
+        const inLayer = () => {
+          const list = document.querySelectorAll('#ravlo-mirror [role="list"]')[1];
+          return list ? list.children.length > before : null;
+        };
+        const layered = (result) => {
+          const seen = inLayer();
+          if (seen === null || performance.now() - asked > 5000) resolve(result);
+          else if (seen) resolve({ ...result, layered: performance.now() - window.ravloReleased });
+          else setTimeout(() => layered(result), 0);
+        };
         const poll = () => {
           if (window.ravlo._ravlo_computer_calls() > before) {
             const replied = performance.now() - window.ravloReleased;
-            requestAnimationFrame(() => resolve({ ended: false, replied, took: performance.now() - window.ravloReleased }));
+            requestAnimationFrame(() => layered({ ended: false, replied, took: performance.now() - window.ravloReleased }));
           } else if (performance.now() - asked > 1000
                      && JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())).some((w) => w.isWindow && w.name === 'taunt')) {
             resolve({ ended: true });
@@ -170,13 +191,14 @@ async function exchanges(page, count) {
         poll();
       }), before);
       await page.mouse.click(open.x + open.width / 2, open.y + open.height / 2);
-      const { ended, took, replied } = await answered;
+      const { ended, took, replied, layered } = await answered;
       if (Number.isNaN(took)) throw new Error(`no reply in 10 s to a click on ${open.text} in game ${game + 1}`);
       if (!ended) times.push(took);
+      if (!ended && layered !== undefined) layerTimes.push(layered);
       if (process.env.RAVLO_BENCH_TRACE) console.error(`game ${game}: ${open.text} ${ended ? 'ended' : `replied ${replied.toFixed(1)}, painted ${took.toFixed(1)}`}`);
     }
   }
-  return times;
+  return { times, layerTimes };
 }
 
 const game = await serve(gameDir);
@@ -185,8 +207,10 @@ const { browser, profile } = await launch();
 try {
   const version = await browser.version();
   const starts = { game: [], floor: [] };
+  const layers = [];
   let sent = {};
   let exchangeTimes = [];
+  let layerTimes = [];
   for (let run = 0; run < runs; ++run) {
     // In turn, so that what else the machine does falls on both alike.
     for (const [which, server, names] of [['game', game, ['Form1', 'FormNewgame']], ['floor', floor, ['EmptyWindow']]]) {
@@ -195,8 +219,9 @@ try {
         console.error(`${which} ${run}: downloaded ${Number(seen.marks[0]).toFixed(0)}, compiled ${Number(seen.marks[1]).toFixed(0)}, painted ${seen.painted.toFixed(0)} ms`);
       }
       starts[which].push(seen.painted);
+      if (which === 'game' && seen.layer !== undefined) layers.push(seen.layer);
       if (run === 0) sent[which] = bytes(which === 'game' ? gameDir : floorDir, seen.fetched);
-      if (which === 'game' && run === 0) exchangeTimes = await exchanges(seen.page, games);
+      if (which === 'game' && run === 0) ({ times: exchangeTimes, layerTimes } = await exchanges(seen.page, games));
       await seen.context.close();
     }
   }
@@ -224,6 +249,14 @@ try {
   if (exchangeTimes.length) {
     console.log(`| one exchange to its paint: median, p90, max | ${ms(median(exchangeTimes))}, ${ms(quantile(exchangeTimes, 0.9))}, ` +
                 `${ms(Math.max(...exchangeTimes))} | | | ≤ 16 ms |`);
+  }
+  if (layers.length) {
+    console.log(`| start-up to the accessibility layer, median (min–max) | ${ms(median(layers))} ` +
+                `(${Math.min(...layers).toFixed(0)}–${Math.max(...layers).toFixed(0)}) | | | |`);
+  }
+  if (layerTimes.length) {
+    console.log(`| one exchange to the layer's reply: median, p90, max | ${ms(median(layerTimes))}, ` +
+                `${ms(quantile(layerTimes, 0.9))}, ${ms(Math.max(...layerTimes))} | | | |`);
   }
 } finally {
   await browser.close();
