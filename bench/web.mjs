@@ -17,6 +17,9 @@
 //   second    a second visit, in the same browser context after a first: what it
 //   visit     downloads from the network (the page's service worker keeps the
 //             rest), and its time to the first paint
+//   the layer the screen readers' accessibility layer (web/accessibility_mirror.cpp):
+//             from navigation to its new-game dialog's first button, and from
+//             an exchange's release to the reply in the layer's computer's list
 //
 // Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N] [--today DIR]
 // Prints Markdown rows for the README's table.
@@ -66,6 +69,11 @@ function watchFirstPaint(names) {
     else requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
+  const layer = () => {
+    if (document.querySelector('#ravlo-mirror [role="dialog"] button')) window.ravloLayer = performance.now();
+    else requestAnimationFrame(layer);
+  };
+  requestAnimationFrame(layer);
 }
 
 async function launch() {
@@ -91,6 +99,7 @@ async function visit(browser, server, names, { lang = 'zh-TW', context = null, v
   await page.goto(`${url}?lang=${lang}`);
   await page.waitForFunction(() => window.ravloPainted !== undefined, { timeout: 60000, polling: 50 });
   const painted = await page.evaluate(() => window.ravloPainted);
+  const layer = await page.evaluate(() => window.ravloLayer);
   // The page's own marks: the files downloaded, the program compiled.
   const marks = await page.evaluate(() => ['ravlo-downloaded', 'ravlo-compiled']
     .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN));
@@ -98,7 +107,7 @@ async function visit(browser, server, names, { lang = 'zh-TW', context = null, v
   await sleep(300);
   const requests = server.server.sent.slice(sentBefore);
   const fetched = requests.filter((request) => request.status === 200).map((request) => request.path);
-  return { context, page, painted, marks, fetched, requests };
+  return { context, page, painted, layer, marks, fetched, requests };
 }
 
 // What the host sends for each file fetched (as often as it was): raw, or its
@@ -144,6 +153,7 @@ async function exchanges(page, count) {
     window.addEventListener('pointerup', (event) => { window.ravloReleased = event.timeStamp; }, true);
   });
   const times = [];
+  const layerTimes = [];
   for (let game = 0; game < count; ++game) {
     if (game > 0) {
       await sleep(500);
@@ -171,10 +181,21 @@ async function exchanges(page, count) {
       const before = list.find((w) => w.name === 'pcList').rows.length;
       const answered = page.evaluate((before) => new Promise((resolve) => {
         const asked = performance.now();
+        // The reply in the accessibility layer's list of the computer's calls, once painted.
+        const inLayer = () => {
+          const list = document.querySelectorAll('#ravlo-mirror [role="list"]')[1];
+          return list ? list.children.length > before : null;
+        };
+        const layered = (result) => {
+          const seen = inLayer();
+          if (seen === null || performance.now() - asked > 5000) resolve(result);
+          else if (seen) resolve({ ...result, layered: performance.now() - window.ravloReleased });
+          else setTimeout(() => layered(result), 0);
+        };
         const poll = () => {
           if (window.ravlo._ravlo_computer_calls() > before) {
             const replied = performance.now() - window.ravloReleased;
-            requestAnimationFrame(() => resolve({ ended: false, replied, took: performance.now() - window.ravloReleased }));
+            requestAnimationFrame(() => layered({ ended: false, replied, took: performance.now() - window.ravloReleased }));
           } else if (performance.now() - asked > 1000
                      && JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())).some((w) => w.isWindow && w.name === 'taunt')) {
             resolve({ ended: true });
@@ -187,13 +208,14 @@ async function exchanges(page, count) {
         poll();
       }), before);
       await clickMiddle(page, open);
-      const { ended, took, replied } = await answered;
+      const { ended, took, replied, layered } = await answered;
       if (Number.isNaN(took)) throw new Error(`no reply in 10 s to a click on ${open.text} in game ${game + 1}`);
       if (!ended) times.push(took);
+      if (!ended && layered !== undefined) layerTimes.push(layered);
       if (process.env.RAVLO_BENCH_TRACE) console.error(`game ${game}: ${open.text} ${ended ? 'ended' : `replied ${replied.toFixed(1)}, painted ${took.toFixed(1)}`}`);
     }
   }
-  return times;
+  return { times, layerTimes };
 }
 
 const game = await serve(gameDir);
@@ -208,6 +230,8 @@ try {
   let sent = {};
   let exchangeTimes = [];
   let todayTimes = [];
+  const layers = [];
+  let layerTimes = [];
   for (let run = 0; run < runs; ++run) {
     // In turn, so that what else the machine does falls on both alike.
     for (const [which, server, names] of [['game', game, ['Form1', 'FormNewgame']], ['floor', floor, ['EmptyWindow']]]) {
@@ -216,6 +240,7 @@ try {
         console.error(`${which} ${run}: downloaded ${Number(seen.marks[0]).toFixed(0)}, compiled ${Number(seen.marks[1]).toFixed(0)}, painted ${seen.painted.toFixed(0)} ms`);
       }
       starts[which].push(seen.painted);
+      if (which === 'game' && seen.layer !== undefined) layers.push(seen.layer);
       if (run === 0) sent[which] = bytes(which === 'game' ? gameDir : floorDir, seen.fetched);
       await seen.page.close();
       // The second visit, in the same context, once the worker has kept the
@@ -233,11 +258,11 @@ try {
   // The exchange on a large desktop: at the fitted scale, and today's at 1x.
   {
     const seen = await visit(browser, game, ['Form1', 'FormNewgame'], { viewport: desktop });
-    exchangeTimes = await exchanges(seen.page, games);
+    ({ times: exchangeTimes, layerTimes } = await exchanges(seen.page, games));
     await seen.context.close();
     if (before) {
       const old = await visit(browser, before, ['Form1', 'FormNewgame'], { viewport: desktop });
-      todayTimes = await exchanges(old.page, games);
+      todayTimes = (await exchanges(old.page, games)).times;
       await old.context.close();
     }
   }
@@ -275,6 +300,14 @@ try {
   if (todayTimes.length) {
     console.log(`${exchangeRow('one exchange to its paint, 1920 x 1080, the page before the fit (1×)', todayTimes)} | | ` +
                 `fitted / 1×: **${(median(exchangeTimes) / median(todayTimes)).toFixed(2)}** | ≤ 1.2 |`);
+  }
+  if (layers.length) {
+    console.log(`| start-up to the accessibility layer, median (min–max) | ${ms(median(layers))} ` +
+                `(${Math.min(...layers).toFixed(0)}–${Math.max(...layers).toFixed(0)}) | | | |`);
+  }
+  if (layerTimes.length) {
+    console.log(`| one exchange to the layer's reply: median, p90, max | ${ms(median(layerTimes))}, ` +
+                `${ms(quantile(layerTimes, 0.9))}, ${ms(Math.max(...layerTimes))} | | | |`);
   }
 } finally {
   await browser.close();

@@ -10,7 +10,7 @@
 // given (scripts/web.sh gives it a virtual one, Xvfb).
 //
 // Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
-//          [--scenario whole_game,hand_entry,menus,touch,close_box,reopened_dialog] [--pace MS]
+//          [--scenario whole_game,hand_entry,menus,touch,close_box,reopened_dialog,screen_reader] [--pace MS]
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -19,6 +19,7 @@ import puppeteer from 'puppeteer-core';
 import { fingerScenarios } from './long-press.mjs';
 import { offlineScenarios } from './offline.mjs';
 import { screenScenarios } from './screens.mjs';
+import { screenReaderRun } from './screen_reader.mjs';
 import { serve, sleep } from './serve.mjs';
 
 const args = process.argv.slice(2);
@@ -301,6 +302,12 @@ const scenarios = {
     return `by touch, ${await scenarios.whole_game(game)}`;
   },
 
+  // A screen reader's game, hand entry, help and about, through the page's
+  // accessibility layer alone (screen_reader.mjs).
+  async screen_reader(game) {
+    return (await screenReaderRun(game, game.browser, game.lang)).log.join('; ');
+  },
+
   // Closing the main window ends the game as the end command does.
   async close_box(game) {
     await game.windowShown('FormNewgame');
@@ -327,11 +334,15 @@ try {
         for (const scenario of only) {
           const extra = more[scenario];
           if (extra && (!extra.browsers.includes(browserName) || !extra.languages.includes(lang))) continue;
+          // Firefox reads the same layer, made by the same code, in every
+          // language: one language there tests what it alone can break.
+          if (scenario === 'screen_reader' && browserName === 'firefox' && lang !== languages[0]) continue;
           const context = await instance.createBrowserContext();
           const page = await context.newPage();
           const touch = extra ? !!extra.screen.hasTouch : scenario === 'touch';
           await page.setViewport(extra ? extra.screen : { width: 1280, height: 900, hasTouch: touch });
           const game = new Game(page, `${browserName}-${lang}-${scenario}`, touch);
+          Object.assign(game, { browser: browserName, lang });
           try {
             const started = Date.now();
             await page.goto(`${url}?lang=${lang}`);
