@@ -115,16 +115,16 @@ Module['ravloMirror'] = (function () {
   }
 
   // What the game says of an element: all of it at once.
-  function setProps(node, spec) {
+  function setProps(node, props) {
     const { element, role } = node;
-    const flags = spec.s || '';
-    const name = spec.n || '';
+    const flags = props.s || '';
+    const name = props.n || '';
     if (role === 'text' || role === 'listitem') {
       if (element.textContent !== name) element.textContent = name;
     } else if (role !== 'generic' && role !== 'root' && role !== 'row' && role !== 'gridcell') {
       attribute(element, 'aria-label', name || null);
     }
-    attribute(element, 'aria-description', spec.d || null);
+    attribute(element, 'aria-description', props.d || null);
     attribute(element, 'aria-disabled', flags.includes('d') ? 'true' : null);
     const checked = flags.includes('C') ? 'true' : flags.includes('c') ? 'false' : null;
     if (role === 'button') attribute(element, 'aria-pressed', checked);
@@ -134,12 +134,12 @@ Module['ravloMirror'] = (function () {
     if (role === 'dialog' || role === 'alertdialog') attribute(element, 'aria-modal', flags.includes('m') ? 'true' : null);
     if (role === 'textbox') {
       element.readOnly = flags.includes('o') || flags.includes('d');
-      if (element.value !== (spec.v || '')) element.value = spec.v || '';
+      if (element.value !== (props.v || '')) element.value = props.v || '';
     }
-    if (role === 'slider' && spec.vn !== undefined) {
-      attribute(element, 'min', spec.vmin);
-      attribute(element, 'max', spec.vmax);
-      if (Number(element.value) !== spec.vn) element.value = spec.vn;
+    if (role === 'slider' && props.vn !== undefined) {
+      attribute(element, 'min', props.vmin);
+      attribute(element, 'max', props.vmax);
+      if (Number(element.value) !== props.vn) element.value = props.vn;
       element.disabled = flags.includes('d');
     }
     if (role === 'radio' || role === 'menuitem' || role === 'listitem') attribute(element, 'tabindex', flags.includes('a') ? '0' : null);
@@ -150,32 +150,32 @@ Module['ravloMirror'] = (function () {
     node.name = name;
   }
 
-  function place(element, spec) {
+  function place(element, props) {
     const style = element.style;
-    style.left = `${spec.x}px`;
-    style.top = `${spec.y}px`;
-    style.width = `${spec.w}px`;
-    style.height = `${spec.h}px`;
+    style.left = `${props.x}px`;
+    style.top = `${props.y}px`;
+    style.width = `${props.w}px`;
+    style.height = `${props.h}px`;
   }
 
   const dropped = [];
   const claimed = new Set();
 
-  function update(spec) {
-    let node = nodes.get(spec.k);
+  function update(props) {
+    let node = nodes.get(props.k);
     if (!node) {
-      const element = spec.r === 'root' ? makeRoot() : make(spec.k, spec.r, (spec.s || '').includes('M'));
-      node = { element, role: spec.r, kids: [] };
-      nodes.set(spec.k, node);
+      const element = props.r === 'root' ? makeRoot() : make(props.k, props.r, (props.s || '').includes('M'));
+      node = { element, role: props.r, kids: [] };
+      nodes.set(props.k, node);
     }
-    claimed.add(spec.k);
-    if (spec.r !== undefined) setProps(node, spec);
-    if (spec.x !== undefined && spec.r !== 'root') place(node.element, spec);
-    if (spec.c) {
+    claimed.add(props.k);
+    if (props.r !== undefined) setProps(node, props);
+    if (props.x !== undefined && props.r !== 'root') place(node.element, props);
+    if (props.c) {
       const before = node.kids;
-      node.kids = spec.c.map((kid) => kid.k);
+      node.kids = props.c.map((kid) => kid.k);
       let at = node.role === 'root' ? assertive.nextSibling : node.element.firstChild;
-      for (const kid of spec.c) {
+      for (const kid of props.c) {
         const element = update(kid);
         if (element !== at) node.element.insertBefore(element, at);
         else at = at.nextSibling;
@@ -231,7 +231,7 @@ Module['ravloMirror'] = (function () {
   return {
     apply(json) {
       claimed.clear();
-      for (const spec of JSON.parse(json)) update(spec);
+      for (const props of JSON.parse(json)) update(props);
       dropped.splice(0).forEach(forget);
       speak();
     },

@@ -70,7 +70,11 @@ export function fingerScenarios() {
           if (zoom !== 1 || JSON.stringify(await game.page.evaluate(() => window.ravloFit)) !== fit) {
             throw new Error(`a pinch zoomed the page to ${zoom} or moved the game`);
           }
-          await game.click('Command1(8)', { window: 'Form1' });
+          // A cell neither side has called yet: the computer's replies are dealt at random.
+          const shown = await game.widgets();
+          const called = shown.filter((w) => w.name === 'playerList' || w.name === 'pcList').flatMap((w) => w.rows);
+          const open = shown.find((w) => /^Command1\(/.test(w.name) && !called.includes(w.text));
+          await game.click(open.name, { window: 'Form1' });
           await game.waitFor('a call after the pinch', (list) => list.find((w) => w.name === 'playerList' && w.rows.length === before + 2));
         }
         // A tap on a control with a tooltip, then the finger gone: no tooltip.
