@@ -33,6 +33,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 # shellcheck source=scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
 start_xvfb "$work" 1024x768 || { echo "FAIL: no X server"; exit 1; }
+start_wine_window_states
 # A Windows as a player has it, without the original's face and without the
 # Linux faces: ClearType on, Liberation Sans answering to "Arial".
 bash "$root/windows/wine-prefix.sh" "$work/windows" --dpi 96 --smoothing cleartype --faces none ||
