@@ -16,10 +16,12 @@ package_packages=(dpkg-dev)
 # For Windows (scripts/windows.sh): the cross compiler, Debian's Qt source and its
 # host tools, Debian's GoogleTest source, the icon and installer makers, and Wine
 # on a virtual X server to run the tests and play the installed game; a mainland
-# Song face to stand for a Simplified Chinese Windows' own 宋体.
+# Song face to stand for a Simplified Chinese Windows' own 宋体; and GoogleTest
+# for Linux, as the Linux build the drawing is compared with is the release
+# preset's, which configures the tests too.
 windows_packages=("${game_packages[@]}" dpkg-dev g++-mingw-w64-x86-64-posix googletest qt6-base-dev-tools
   icoutils nsis zip unzip wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 locales
-  fonts-arphic-gbsn00lp)
+  fonts-arphic-gbsn00lp libgtest-dev libgmock-dev)
 # For the web (scripts/web.sh): Debian's emscripten, Debian's Qt source and its
 # host tools, the faces cut down by fontTools, the compressed copies, Debian's
 # GoogleTest source for the engine's tests, and the browsers the page is

@@ -5,11 +5,15 @@
 # clone of the current commit, and `bash scripts/test.sh` run there by a plain
 # user who may sudo. The test command installs everything else itself.
 #
-# usage: scripts/test-in-root.sh [--package] RELEASE      e.g. trixie
+# usage: scripts/test-in-root.sh [--package|--windows] RELEASE      e.g. trixie
 #
 # With --package the same root then builds the Debian package too (as the
 # README's Install section does, without running the tests a second time) and
 # leaves it in build/deb-RELEASE/, for scripts/test-package-in-root.sh RELEASE.
+# With --windows the root runs the README's Windows command instead of the test
+# command, `bash scripts/windows.sh`, whole: Qt for Windows built afresh, the
+# tests under Wine, the drawing check, the second build and the installed game;
+# what it made is left in build/windows-RELEASE/.
 #
 # Needs root and debootstrap (installed with apt-get when missing); where it
 # cannot run it says why in one line and exits 0. The root is made afresh under
@@ -20,8 +24,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/debian-root.sh
 
-package=0
+package=0 windows=0
 [[ ${1:-} == --package ]] && { package=1; shift; }
+[[ ${1:-} == --windows ]] && { windows=1; shift; }
 release=${1:-}
 [[ -n $release && $# -eq 1 ]] || { sed -n '8p' "$0" >&2; exit 2; }
 
@@ -65,8 +70,17 @@ run_in_root "$root" chown -R "$user:$user" "/home/$user/ravlo"
 name=$(sed -n 's/^PRETTY_NAME="\(.*\)"$/\1/p' "$root/etc/os-release")
 echo "test-in-root $release: $name, commit ${commit:0:12}, root made in $((SECONDS - start)) s"
 status=0
+command=scripts/test.sh
+[[ $windows -eq 1 ]] && command=scripts/windows.sh
 run_in_root "$root" runuser -u "$user" -- env HOME="/home/$user" USER="$user" LOGNAME="$user" \
-  bash -c "cd ~/ravlo && bash scripts/test.sh" || status=$?
+  bash -c "cd ~/ravlo && bash $command" || status=$?
+if [[ $status -eq 0 && $windows -eq 1 ]]; then
+  rm -rf "$repo/build/windows-$release"
+  mkdir -p "$repo/build/windows-$release"
+  cp "$root/home/$user/ravlo/build/windows/ravlo-"* "$repo/build/windows-$release/"
+  echo "test-in-root $release: the Windows command passed after $((SECONDS - start)) s:" \
+    "$(cd "$repo/build/windows-$release" && echo *)"
+fi
 if [[ $status -eq 0 && $package -eq 1 ]]; then
   echo "test-in-root $release: tests passed after $((SECONDS - start)) s; now the package"
   run_in_root "$root" runuser -u "$user" -- env HOME="/home/$user" USER="$user" LOGNAME="$user" DEB_BUILD_OPTIONS=nocheck \

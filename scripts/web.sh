@@ -13,6 +13,20 @@ cd "$(dirname "$0")/.."
 start=$SECONDS
 say() { echo "web: $* (total $((SECONDS - start)) s)"; }
 
+# The web game is made with Debian 12's Qt 6.4 and emscripten 3.1.6. Debian
+# 13's Qt 6.8 with emscripten 3.1.69 builds, but a page that is not yet the
+# game (the README's Web section says how it differs), so on any other Debian
+# the command stops here, before it installs or builds anything. It does not
+# make itself a Debian 12 root instead: that needs root and debootstrap, and
+# would put some gigabytes of another release (emscripten, two browsers) out
+# of the user's sight; a Debian 12 machine, CI's among them, is the plain way.
+release=$(. /etc/os-release 2>/dev/null && echo "${ID:-}:${VERSION_ID:-}")
+if [[ $release == debian:* && $release != debian:12 ]]; then
+  echo "web: the web game needs Debian 12 (bookworm), with its Qt 6.4 and emscripten 3.1.6;" \
+    "this is $(. /etc/os-release && echo "${PRETTY_NAME:-Debian}"). Nothing was installed or built." >&2
+  exit 1
+fi
+
 scripts/ensure-deps.sh web
 
 RAVLO_QT_WEB=$(scripts/web/build-qt.sh)

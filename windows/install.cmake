@@ -52,7 +52,13 @@ function(ravlo_install_windows_runtime)
   install(FILES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/qt.conf DESTINATION .)
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION . LIBRARY DESTINATION .)
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms RUNTIME DESTINATION platforms)
-  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
+  # Windows' look: Qt 6.7 and later keep it, with Windows 11's, in one plug-in of another name.
+  if(TARGET Qt6::QModernWindowsStylePlugin)
+    set(style_plugin Qt6::QModernWindowsStylePlugin)
+  else()
+    set(style_plugin Qt6::QWindowsVistaStylePlugin)
+  endif()
+  install(IMPORTED_RUNTIME_ARTIFACTS ${style_plugin} LIBRARY DESTINATION styles RUNTIME DESTINATION styles)
   install(FILES ${RAVLO_MINGW_RUNTIME} DESTINATION .)
 
   # Qt's own words, from Debian's qt6-translations-l10n: .qm files serve any platform.

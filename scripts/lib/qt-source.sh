@@ -53,11 +53,18 @@ qt_source_unpack() {
   (cd "$work" && apt-get "${apt_private[@]}" -qq --only-source source --download-only "qt6-base=$qt_version") \
     >>"$log" 2>&1 || { tail -n 20 "$log"; return 1; }
   dsc=$(echo "$work"/qt6-base_*.dsc)
-  # apt has checked the files against the signed archive index. dpkg-source
-  # checks them against the .dsc, and the uploader's signature too where
-  # debian-keyring is installed, then applies Debian's patches.
-  dpkg-source --require-valid-signature --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
-    || dpkg-source --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
+  # The check is apt's, as for every package: the archive's Release file is
+  # signed with a key of apt's own keyring, and apt took the .dsc and both
+  # tarballs only with the sha256 the signed index gives for each. The .dsc's
+  # inline signature is another thing, its uploader's: apt's keyring cannot
+  # check it (the archive's keys sign indexes, not uploads), and neither can
+  # debian-keyring always: Debian 13's lacks the key that signed its own
+  # qt6-base 6.8.2+dfsg-9+deb13u2. So dpkg-source is not asked for it; it
+  # notes that it cannot verify it (the line before says why), checks the
+  # tarballs against the .dsc and applies Debian's patches.
+  echo "build-qt: $(basename "$dsc") and its tarballs were checked by apt against the archive's" \
+    "signed index; the uploader's signature is not needed for that" >>"$log"
+  dpkg-source --require-strong-checksums -x "$dsc" "$work/src" >>"$log" 2>&1 \
     || { tail -n 20 "$log"; return 1; }
 }
 

@@ -5,6 +5,7 @@
 # Sourced, not run:  . scripts/lib/xvfb.sh
 #
 #   start_xvfb DIR WIDTHxHEIGHT [LOG]
+#   start_wine_window_states
 #
 # starts Xvfb on a free display, writes its number into DIR/display, exports
 # DISPLAY and sets xvfb_pid (the caller kills it). The server's messages go to
@@ -20,4 +21,16 @@ start_xvfb() {
   [[ -s $dir/display ]] || { echo "Xvfb did not start${3:+ (see $log)}" >&2; return 1; }
   DISPLAY=:$(cat "$dir/display")
   export DISPLAY
+}
+
+# start_wine_window_states: Wine 9 and later show or hide a window on X only
+# once a window manager has confirmed the last change, and a server of our own
+# has none; scripts/lib/wine_window_states.py confirms each, in the background
+# until the server ends. With an older Wine it starts nothing.
+start_wine_window_states() {
+  local version
+  version=$(wine --version 2>/dev/null) || return 0
+  version=${version#wine-}
+  dpkg --compare-versions "${version%% *}" lt 9 && return 0
+  python3 "$(dirname "${BASH_SOURCE[0]}")/wine_window_states.py" 2>/dev/null &
 }

@@ -24,9 +24,14 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 [[ -n "$qt_version" ]] || { echo "build-qt: qt6-base-dev is not installed" >&2; exit 1; }
 upstream=${qt_version%%+*}
 # The recipe is Qt's configure options (between the recipe marks below) and
-# the toolchain file. Comments are not part of it, nor is the rest of this
-# script: rewording one, or changing how the build is run, rebuilds nothing.
-recipe=$( { sed -n '/^# recipe: begin/,/^# recipe: end/p' "$0"; cat "$toolchain"; } \
+# the toolchain file; for Qt 6.5 and later, also the options between the later
+# Qt's own marks. Comments are not part of it, nor is the rest of this script:
+# rewording one, or changing how the build is run, rebuilds nothing.
+later_qt=0
+dpkg --compare-versions "$upstream" ge 6.5 && later_qt=1
+recipe=$( { sed -n '/^# recipe: begin/,/^# recipe: end/p' "$0"
+            [[ $later_qt -eq 0 ]] || sed -n '/^# recipe for Qt 6.5 and later: begin/,/^# recipe for Qt 6.5 and later: end/p' "$0"
+            cat "$toolchain"; } \
   | grep -v '^[[:space:]]*\(#\|$\)' | sha256sum | cut -c1-12)
 cache=${RAVLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravlo}
 prefix=$cache/qt-$upstream-mingw-w64-$recipe
@@ -53,8 +58,8 @@ echo "build-qt: source unpacked in $((SECONDS - start)) s" >&2
 # Only what the game and its tests use. Debian's +dfsg source has no wintab,
 # so tablet events go; the rest is left out to save build time. Without
 # Direct2D, Qt 6.4 leaves out the DirectWrite 3 font database yet still links
-# the Windows plug-in against it, so that goes too (GDI draws the text, as it
-# does by default).
+# the Windows plug-in against it, so that goes too. The game draws its text
+# with Qt's FreeType font engine, which needs neither.
 cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -73,6 +78,21 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
   >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
 # recipe: end
+# Debian 12's recipe above is the name of every Qt 6.4 built with it, so what
+# a later Qt needs is a second configure over the first, here.
+if [[ $later_qt -eq 1 ]]; then
+# recipe for Qt 6.5 and later: begin
+# Qt 6.8 compiles its DirectWrite font code without Direct2D too, and it does
+# not build so (it needs the font file loader that only Direct2D's part
+# defines), nor without DirectWrite at all (its GDI font database names
+# DirectWrite's font face). So Direct2D and both DirectWrites are on, as Qt
+# has them by default with this MinGW, whose headers have them all. The game
+# still draws with Qt's FreeType. Direct2D's own platform plug-in is built
+# with them, and not shipped.
+cmake -S "$work/src" -B "$work/build" -DFEATURE_direct2d=ON -DFEATURE_directwrite=ON -DFEATURE_directwrite3=ON \
+  >>"$log" 2>&1 || { tail -n 40 "$log"; exit 1; }
+# recipe for Qt 6.5 and later: end
+fi
 touch "$work/.configured"
 echo "build-qt: configured in $((SECONDS - start)) s" >&2
 fi

@@ -30,6 +30,7 @@ trap cleanup EXIT
 # shellcheck source=scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
 start_xvfb "$out" 1600x1200 "$out/xvfb.log" || exit 1
+start_wine_window_states
 # server_answers: waits up to 10 s for the X server to answer a new client.
 server_answers() {
   local _

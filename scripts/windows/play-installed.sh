@@ -33,12 +33,17 @@ fail() { echo "FAIL: $*"; failed=1; }
 # shellcheck source=scripts/lib/xvfb.sh
 . "$root/scripts/lib/xvfb.sh"
 start_xvfb "$work" 1024x768 || { echo "FAIL: no X server"; exit 1; }
+start_wine_window_states
 # A Windows as a player has it, without the original's face and without the
 # Linux faces: ClearType on, Liberation Sans answering to "Arial".
 bash "$root/windows/wine-prefix.sh" "$work/windows" --dpi 96 --smoothing cleartype --faces none ||
   { echo "FAIL: no Wine prefix"; exit 1; }
 # shellcheck source=/dev/null
 source "$work/windows/env"
+# Without Wine's menu builder: for the Start menu shortcut it would write a
+# desktop entry into this Linux user's own menus, and note that in the Windows
+# user's registry, where the uninstaller cannot know of it.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 instdir=$user_dir/AppData/Local/Programs/Ravlo
@@ -89,10 +94,16 @@ window_titled() {
 }
 
 # Interactive: Enter takes the default button on each page (licence, folder,
-# install, finish).
+# finish). The progress page takes none: once the files are in, the installer
+# goes on to the finish page by itself. Every page has the same title, so the
+# install is known done by its shortcut, which it makes after the files.
 LC_ALL=en_US.UTF-8 wine "$setup" >/dev/null 2>&1 &
 installer=$!
-for page in licence folder progress finish; do
+for page in licence folder finish; do
+  if [[ $page == finish ]]; then
+    for _ in $(seq 120); do [[ -f $shortcut ]] && break; sleep 0.5; done
+    [[ -f $shortcut ]] || { fail "the interactive install made no shortcut within 60 s"; break; }
+  fi
   window=""
   for _ in $(seq 60); do
     window=$(window_titled "Ravlo Setup") && break
