@@ -3,7 +3,7 @@
 // a long press in the hand entry takes back the last number and places none;
 // a long press on a player's cell picks it once; a tap leaves no tooltip.
 // In both browsers: each has touches of its own.
-import { screens } from './screens.mjs';
+import { openCell, screens } from './screens.mjs';
 
 const hold = 800;  // ms, beyond the long press's half second
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -58,8 +58,10 @@ export function fingerScenarios() {
         for (let i = 2; i < 25; ++i) await game.click(`decide(${i})`, { window: 'user_num' });
         await game.click('start', { window: 'user_num' });
         await game.windowGone('user_num');
+        await game.waitFor('the player\'s turn', (list) => list.find((w) => w.name === 'playerList'));
+        await sleep(1000);
         const before = (await game.widgets()).find((w) => w.name === 'playerList').rows.length;
-        await longPress(game, 'Command1(7)', 'Form1');
+        await longPress(game, (await openCell(game)).name, 'Form1');
         await sleep(1000);
         const rows = (await game.widgets()).find((w) => w.name === 'playerList').rows;
         if (rows.length !== before + 1) throw new Error(`a long press on a player's cell called ${rows.length - before} numbers, not one`);
@@ -70,11 +72,7 @@ export function fingerScenarios() {
           if (zoom !== 1 || JSON.stringify(await game.page.evaluate(() => window.ravloFit)) !== fit) {
             throw new Error(`a pinch zoomed the page to ${zoom} or moved the game`);
           }
-          // A cell neither side has called yet: the computer's replies are dealt at random.
-          const shown = await game.widgets();
-          const called = shown.filter((w) => w.name === 'playerList' || w.name === 'pcList').flatMap((w) => w.rows);
-          const open = shown.find((w) => /^Command1\(/.test(w.name) && !called.includes(w.text));
-          await game.click(open.name, { window: 'Form1' });
+          await game.click((await openCell(game)).name, { window: 'Form1' });
           await game.waitFor('a call after the pinch', (list) => list.find((w) => w.name === 'playerList' && w.rows.length === before + 2));
         }
         // A tap on a control with a tooltip, then the finger gone: no tooltip.

@@ -45,6 +45,14 @@ export async function withinTheViewport(game, when) {
   return fit;
 }
 
+// A cell of the player's board whose number neither side has called yet.
+export async function openCell(game) {
+  return game.waitFor('an open cell', (list) => {
+    const called = new Set(list.filter((w) => w.rows).flatMap((w) => w.rows));
+    return list.find((w) => w.window === 'Form1' && /^Command1\(/.test(w.name) && w.enabled && !called.has(w.text));
+  });
+}
+
 // What the player sees of the game: every control's text, state and rows.
 export async function state(game) {
   return JSON.stringify((await game.widgets()).filter((w) => w.class !== 'QTipLabel')
@@ -133,8 +141,11 @@ export function screenScenarios({ playToTheEnd, menu }) {
         await game.click('start', { window: 'user_num' });
         await game.windowGone('user_num');
         // Mid-game: resized, turned, and back.
-        for (const cell of [0, 6, 12]) await game.click(`Command1(${cell})`, { window: 'Form1' });
-        await game.waitFor('the computer\'s third call', (list) => list.find((w) => w.name === 'pcList' && w.rows.length >= 3));
+        for (let call = 1; call <= 3; ++call) {
+          await game.click((await openCell(game)).name, { window: 'Form1' });
+          await game.waitFor(`the player's call ${call}`, (list) => list.find((w) => w.name === 'playerList' && w.rows.length >= call));
+          await game.waitFor(`the computer's reply ${call}`, (list) => list.find((w) => w.name === 'pcList' && w.rows.length >= call));
+        }
         await new Promise((resolve) => setTimeout(resolve, 500));
         const seen = await state(game);
         for (const screen of [screens.desktop_1920, screens.phone_landscape, screens.phone_portrait, screens.desktop_1280]) {
