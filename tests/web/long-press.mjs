@@ -43,10 +43,7 @@ export function fingerScenarios() {
       screen: screens.phone_landscape, browsers: ['chromium', 'firefox'], languages: ['zh-TW'],
       async run(game) {
         await game.windowShown('FormNewgame');
-        await game.click('showform', { window: 'FormNewgame' });
-        await game.click('player_decide', { window: 'FormNewgame' });
-        await game.click('start_game', { window: 'FormNewgame' });
-        await game.windowShown('user_num');
+        await game.toHandEntry();
         await game.click('decide(0)', { window: 'user_num' });
         await game.click('decide(1)', { window: 'user_num' });
         const two = await texts(game, /^decide\(/);

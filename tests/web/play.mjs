@@ -154,6 +154,15 @@ class Game {
     await sleep(pace);
   }
 
+  // "By hand" chosen on the new-game dialog's panel (which every showing
+  // folds away), and started: the hand entry, once shown.
+  async toHandEntry() {
+    await this.click('showform', { window: 'FormNewgame' });
+    await this.click('player_decide', { window: 'FormNewgame' });
+    await this.click('start_game', { window: 'FormNewgame' });
+    return this.windowShown('user_num');
+  }
+
   async shot(what) {
     await sleep(300);
     const file = path.join(outDir, `${this.name}-${String(++this.shots).padStart(2, '0')}-${what}.png`);
@@ -214,19 +223,12 @@ const scenarios = {
   async hand_entry(game) {
     await game.windowShown('FormNewgame');
     for (let depth = 1; depth <= 3; ++depth) {
-      // The choice lies on the panel, which every showing of the dialog folds away.
-      await game.click('showform', { window: 'FormNewgame' });
-      await game.click('player_decide', { window: 'FormNewgame' });
-      await game.click('start_game', { window: 'FormNewgame' });
-      await game.windowShown('user_num');
+      await game.toHandEntry();
       if (depth === 3) await game.shot('hand-entry');
       await game.click('back', { window: 'user_num' });
       await game.windowShown('FormNewgame');
     }
-    await game.click('showform', { window: 'FormNewgame' });
-    await game.click('player_decide', { window: 'FormNewgame' });
-    await game.click('start_game', { window: 'FormNewgame' });
-    await game.windowShown('user_num');
+    await game.toHandEntry();
     for (let cell = 0; cell < 25; ++cell) await game.click(`decide(${cell})`, { window: 'user_num' });
     await game.shot('hand-entry-filled');
     await game.click('start', { window: 'user_num' });

@@ -122,10 +122,7 @@ export function screenScenarios({ playToTheEnd, menu }) {
         // Three deep in the hand entry, a few numbers placed, then turned.
         await game.windowShown('FormNewgame');
         for (let depth = 1; depth <= 3; ++depth) {
-          await game.click('showform', { window: 'FormNewgame' });
-          await game.click('player_decide', { window: 'FormNewgame' });
-          await game.click('start_game', { window: 'FormNewgame' });
-          await game.windowShown('user_num');
+          await game.toHandEntry();
           if (depth < 3) await game.click('back', { window: 'user_num' });
           if (depth < 3) await game.windowShown('FormNewgame');
         }
