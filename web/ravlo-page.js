@@ -185,11 +185,9 @@
     await runScript(byName.get('ravlo.js'));
     const faces = files.filter((file) => file.face);
 
-    // Emscripten leaves a stack on purpose by throwing the string "unwind",
-    // and catches it where it called in. main(), resumed after the first
-    // dialog, has no such caller left: it enters the event loop, which leaves
-    // that way. Where it ends is below (the promise of main()'s end); should
-    // it reach the top instead, it ends here, as emscripten's own handler
+    // "unwind" is emscripten's throw that leaves a stack on purpose; the one
+    // that ends main() ends in the program's own script (web/unwind.js).
+    // Should one reach the top, it ends here, as emscripten's own handler
     // ends it. No other value does.
     const unwound = (thrown) => thrown === 'unwind';
     // An exit from inside an event handler reaches the page as an uncaught
@@ -227,20 +225,6 @@
         module.FS.mkdirTree('/fonts');
         for (const face of faces) module.FS.writeFile('/' + face.name, byName.get(face.name));
       }],
-      // Qt's pointer callbacks reach the program through embind, and
-      // emscripten 3.1.6's embind, called while main() lies suspended in the
-      // first dialog, hands back a promise of main()'s end, which the
-      // browser's event dispatch drops. main() ends by throwing "unwind", so
-      // that promise was rejected with it, uncaught ("Uncaught (in promise)").
-      // Such a promise now ends here; any other rejection goes on as it was.
-      onRuntimeInitialized() {
-        const activate = this.qtStdWebEventCallbackActivate;
-        this.qtStdWebEventCallbackActivate = (event) => {
-          const result = activate(event);
-          if (!result || typeof result.then !== 'function') return result;
-          return result.catch((thrown) => { if (!unwound(thrown)) throw thrown; });
-        };
-      },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => show(say.crashed + reason(what), say.again),

@@ -68,7 +68,8 @@ function(ravlo_web_program target)
                                    ${PROJECT_SOURCE_DIR}/web/window_frame_at.cpp ${PROJECT_SOURCE_DIR}/web/no_tooltip_after_touch.cpp)
 endfunction()
 
-# The game's own end, told to the page (web/end_on_page.cpp), and its
+# The game's own end, told to the page (web/end_on_page.cpp), main()'s end by
+# "unwind" kept from the consoles (web/unwind.js), and its
 # accessibility tree mirrored into the page for screen readers
 # (web/accessibility_mirror.cpp, whose page side is linked into the program's
 # script). The mirror turns Qt's accessibility on, which Qt's private
@@ -78,9 +79,10 @@ function(ravlo_web_game target)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/end_on_page.cpp
                                    ${PROJECT_SOURCE_DIR}/web/accessibility_mirror.cpp)
   target_link_libraries(${target} PRIVATE Qt6::GuiPrivate)
-  set(mirror_script ${PROJECT_SOURCE_DIR}/web/accessibility-mirror.js)
-  target_link_options(${target} PRIVATE "SHELL:--pre-js ${mirror_script}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${mirror_script})
+  foreach(script unwind.js accessibility-mirror.js)
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/${script}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/${script})
+  endforeach()
 endfunction()
 
 # Called once the game's target exists (src/ui).
