@@ -23,6 +23,9 @@ root=$(cd "$here/../.." && pwd)
 stage=$(realpath "$1") linux=$(realpath "$2") out=$(realpath -m "$3") all=${4:-}
 [[ -f $stage/ravlo.exe && -x $linux ]] || { echo "usage: $0 STAGE_DIR LINUX_RAVLO OUT_DIR [--all]" >&2; exit 2; }
 mkdir -p "$out"
+# Pictures of an earlier run are not this build's: the Linux pictures, taken
+# once per language and scale, serve this run's Windows runs only.
+rm -rf "$out"/linux-* "$out"/windows-* "$out"/diff-* "$out"/compare-*
 prefixes=${RAVLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ravlo}/wine-prefixes
 xvfb_pid=""
 cleanup() { [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null; }
