@@ -60,7 +60,11 @@ Module['ravloMirror'] = (function () {
     return mirror;
   }
 
-  function activate(key, which) { Module._ravlo_mirror_act(Number(key), which); }
+  // A window's close box has no interface: its key is its window's, after an "x".
+  function activate(key, which) {
+    if (key.startsWith('x')) Module._ravlo_mirror_close(Number(key.slice(1)));
+    else Module._ravlo_mirror_act(Number(key), which);
+  }
 
   // An element for one of the game's roles.
   // (Emscripten 3.1.6's minifier reads no optional chaining.)

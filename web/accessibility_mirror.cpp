@@ -5,8 +5,10 @@
 // control already has its QAccessible interface (the same that AT-SPI and UI
 // Automation read), so this keeps a layer of elements with ARIA roles over the
 // canvas that says what those interfaces say, and only that: roles, names,
-// descriptions, values and states all come from them. The elements are made
-// by web/accessibility-mirror.js, which this sends what changed.
+// descriptions, values and states all come from them, but for the windows'
+// close boxes, which Qt's platform draws and no interface offers (below). The
+// elements are made by web/accessibility-mirror.js, which this sends what
+// changed.
 //
 // The layer follows Qt's accessibility events: an event marks what it names,
 // and a moment later what was marked is read again and sent, if it differs
@@ -32,6 +34,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -92,7 +95,8 @@ QString page_role(Interface* node)
     }
 }
 
-// One element of the page: an interface's, or a grid's row or cell (no interface).
+// One element of the page: an interface's, or one with none: a grid's row or
+// cell, or a window's close box.
 struct Element {
     QString key;
     Interface* node = nullptr;
@@ -101,6 +105,34 @@ struct Element {
     QList<Element> kids;        // known only where computed
     bool kids_known = false;
 };
+
+// A window's close box: Qt's platform draws it on the window's title bar, and
+// no interface offers it, but it is the one way the help and about windows
+// close. Its element is keyed after its window's, and named with Qt's own
+// word for a title bar's close box, in the game's language.
+const QLatin1Char kCloseBox('x');
+
+QString close_box_key(const QString& window_key) { return kCloseBox + window_key; }
+
+bool is_close_box(const QString& key) { return key.startsWith(kCloseBox); }
+
+// Where Qt's platform draws a window's close box (its title bar's layout): at
+// the bar's right end, a square 2 px inside the bar's height. None where it
+// draws no title bar or no close box.
+QRect close_box_of(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !(handle->flags() & Qt::WindowSystemMenuHint)) return {};
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    const int border = inside.left() - frame.left();
+    const int title = inside.top() - frame.top() - 2 * border;
+    const int margin = 2;
+    const int side = title - 2 * margin;
+    if (border < 0 || side <= 0) return {};
+    const int bar_right = frame.left() + frame.width() - border - 1;
+    return {bar_right - (side + margin), frame.top() + border + margin, side, side};
+}
 
 // Tells the page's script what changed: a list of elements, each with what
 // changed of it (web/accessibility-mirror.js reads it).
@@ -166,20 +198,31 @@ public:
     void act(const QString& key, int which)
     {
         Interface* node = interface_of(key);
-        const QStringList chosen = node ? actions_of(node) : QStringList();
+        if (!node || blocked(node)) return;
+        const QStringList chosen = actions_of(node);
         if (which < chosen.size() && !chosen[which].isEmpty()) node->actionInterface()->doAction(chosen[which]);
+    }
+
+    // As a click on its close box does: the window is asked to close (and a
+    // window under a modal one refuses: no_close_under_modal.cpp).
+    void close(const QString& window_key)
+    {
+        Interface* node = interface_of(window_key);
+        if (!node || !is_window(node)) return;
+        if (QWindow* handle = static_cast<QWidget*>(node->object())->windowHandle()) handle->close();
     }
 
     void set_text(const QString& key, const QString& text)
     {
-        if (Interface* node = interface_of(key); node && !node->state().readOnly && !node->state().disabled)
+        if (Interface* node = interface_of(key); node && !node->state().readOnly && !node->state().disabled && !blocked(node))
             node->setText(QAccessible::Value, text);
     }
 
     void set_value(const QString& key, double value)
     {
         Interface* node = interface_of(key);
-        if (node && node->valueInterface() && !node->state().disabled) node->valueInterface()->setCurrentValue(value);
+        if (node && node->valueInterface() && !node->state().disabled && !blocked(node))
+            node->valueInterface()->setCurrentValue(value);
     }
 
 private:
@@ -217,6 +260,18 @@ private:
     {
         const QObject* object = node->object();
         return object && object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow();
+    }
+
+    // A control of a window that a modal window blocks: a click on it does
+    // nothing, and neither may its element (Qt's actions would act all the same).
+    static bool blocked(Interface* node)
+    {
+        for (Interface* at = node; at; at = at->parent()) {
+            if (!is_window(at)) continue;
+            const QWindow* handle = static_cast<const QWidget*>(at->object())->windowHandle();
+            return handle && QGuiApplicationPrivate::instance()->isWindowBlocked(const_cast<QWindow*>(handle));
+        }
+        return false;
     }
 
     void mark(QStringList& list, const QString& key)
@@ -339,6 +394,13 @@ private:
         QList<Element> kids;
         if (expand) {
             kids = element.kids_known || !element.node ? element.kids : children_of(element.node, window);
+            if (element.node && is_window(element.node)) {
+                // First, as a title bar comes first.
+                const QRect box = close_box_of(static_cast<const QWidget*>(element.node->object()));
+                if (!box.isNull()) {
+                    kids.prepend(Element{close_box_key(element.key), nullptr, QStringLiteral("button"), box, {}, true});
+                }
+            }
             if (element.role == QLatin1String("group")) {
                 if (auto rows = rows_of(kids); !rows.isEmpty()) {
                     element.role = QStringLiteral("grid");
@@ -366,6 +428,10 @@ private:
         }
 
         QJsonObject props = element.node ? props_of(element.node, element.role) : QJsonObject{{QStringLiteral("r"), element.role}};
+        if (is_close_box(element.key)) {
+            props.insert(QStringLiteral("n"), QCoreApplication::translate("QMdiSubWindow", "Close"));
+            props.insert(QStringLiteral("s"), QStringLiteral("a"));
+        }
         const QByteArray bytes = QJsonDocument(props).toJson(QJsonDocument::Compact);
         // All of them, or none: what is left out, the page clears.
         if (bytes != sent.props) {
@@ -496,7 +562,7 @@ public:
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
     }
-    enum class What { act, text, value };
+    enum class What { act, close, text, value };
     Request(What what, QString key, int which, QString text, double value)
         : QEvent(kind()), what(what), key(std::move(key)), which(which), text(std::move(text)), value(value)
     {
@@ -519,6 +585,7 @@ protected:
         const auto& request = *static_cast<Request*>(event);
         switch (request.what) {
         case Request::What::act: Mirror::instance->act(request.key, request.which); break;
+        case Request::What::close: Mirror::instance->close(request.key); break;
         case Request::What::text: Mirror::instance->set_text(request.key, request.text); break;
         case Request::What::value: Mirror::instance->set_value(request.key, request.value); break;
         }
@@ -556,6 +623,12 @@ void start_mirror()
 extern "C" EMSCRIPTEN_KEEPALIVE void ravlo_mirror_act(unsigned key, int which)
 {
     post(Request::What::act, key, which, {}, 0);
+}
+
+// The close box of the window with this key was activated.
+extern "C" EMSCRIPTEN_KEEPALIVE void ravlo_mirror_close(unsigned window_key)
+{
+    post(Request::What::close, window_key, 0, {}, 0);
 }
 
 // The page's text box with this key was typed in: its text, as the page has it now.

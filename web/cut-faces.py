@@ -11,6 +11,7 @@ for small sizes are kept (EBDT/EBLC): without them its text is not as crisp as
 on a desktop.
 
 Usage: cut-faces.py OUT_DIR --text FILE... --qt-words TS... --face PATH[#FAMILY]=NAME...
+  --qt-words: Qt's words the game can show, as web/qt-words.py cuts them.
   #FAMILY picks the face of that family from a collection (.ttc).
 """
 import argparse
@@ -20,10 +21,6 @@ import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
-
-# Qt's words the game can show: the standard buttons and a text box's own menu.
-QT_CONTEXTS = {'QPlatformTheme', 'QDialogButtonBox', 'QMessageBox', 'QLineEdit', 'QWidgetTextControl'}
-
 
 def text_characters(paths):
     found = set()
@@ -36,12 +33,9 @@ def text_characters(paths):
 def qt_characters(paths):
     found = set()
     for path in paths:
-        for context in ElementTree.parse(path).getroot().iter('context'):
-            if context.findtext('name') not in QT_CONTEXTS:
-                continue
-            for message in context.iter('message'):
-                for tag in ('source', 'translation'):
-                    found |= set(message.findtext(tag) or '')
+        for message in ElementTree.parse(path).getroot().iter('message'):
+            for tag in ('source', 'translation'):
+                found |= set(message.findtext(tag) or '')
     return found
 
 

@@ -35,6 +35,7 @@ endforeach()
 # The system's Python, which has Debian's fontTools (python3-fonttools).
 find_program(RAVLO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(RAVLO_LCONVERT lconvert PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(RAVLO_LRELEASE lrelease PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # A program as the page starts it: the settings every web program of ours shares.
 function(ravlo_web_program target)
@@ -69,14 +70,17 @@ function(ravlo_web_program target)
 endfunction()
 
 # The game's own end, told to the page (web/end_on_page.cpp), main()'s end by
-# "unwind" kept from the consoles (web/unwind.js), and its
+# "unwind" kept from the consoles (web/unwind.js), no window closed by its
+# frame under a modal one (web/no_close_under_modal.cpp), and its
 # accessibility tree mirrored into the page for screen readers
 # (web/accessibility_mirror.cpp, whose page side is linked into the program's
 # script). The mirror turns Qt's accessibility on, which Qt's private
-# platform interface alone can do.
+# platform interface alone can do; Qt's private interface alone says which
+# windows a modal one blocks.
 function(ravlo_web_game target)
   ravlo_web_program(${target})
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/web/end_on_page.cpp
+                                   ${PROJECT_SOURCE_DIR}/web/no_close_under_modal.cpp
                                    ${PROJECT_SOURCE_DIR}/web/accessibility_mirror.cpp)
   target_link_libraries(${target} PRIVATE Qt6::GuiPrivate)
   foreach(script unwind.js accessibility-mirror.js)
@@ -95,18 +99,35 @@ function(ravlo_setup_web target)
   target_link_libraries(empty_window_web PRIVATE Qt6::Widgets ravlo_strict_qt)
   ravlo_web_program(empty_window_web)
 
-  # The faces, cut down to every character of the game's words and of Qt's
-  # words for the controls it uses (cut-faces.py says which).
-  set(faces_dir ${PROJECT_BINARY_DIR}/web/fonts)
+  # Qt's own words for the controls the game uses, built in (web/qt-words.py
+  # says which and why) where web/qt.conf tells Qt its translations are.
   set(qt_words)
+  set(qt_words_qm)
   foreach(code zh_TW zh_CN)
-    set(ts ${PROJECT_BINARY_DIR}/web/qtbase_${code}.ts)
-    add_custom_command(OUTPUT ${ts}
-      COMMAND ${RAVLO_LCONVERT} -i /usr/share/qt6/translations/qtbase_${code}.qm -o ${ts}
+    set(all_ts ${PROJECT_BINARY_DIR}/web/qtbase_${code}.ts)
+    set(ts ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_${code}.ts)
+    set(qm ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_${code}.qm)
+    add_custom_command(OUTPUT ${all_ts}
+      COMMAND ${RAVLO_LCONVERT} -i /usr/share/qt6/translations/qtbase_${code}.qm -o ${all_ts}
       DEPENDS /usr/share/qt6/translations/qtbase_${code}.qm
       VERBATIM)
+    add_custom_command(OUTPUT ${ts}
+      COMMAND ${RAVLO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/qt-words.py ${all_ts} ${ts}
+      DEPENDS ${PROJECT_SOURCE_DIR}/web/qt-words.py ${all_ts}
+      VERBATIM)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${RAVLO_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts}
+      VERBATIM)
     list(APPEND qt_words ${ts})
+    list(APPEND qt_words_qm ${qm})
   endforeach()
+  qt_add_resources(${target} ravlo_qt_words PREFIX /qt-i18n BASE ${PROJECT_BINARY_DIR}/web/qt-words FILES ${qt_words_qm})
+  qt_add_resources(${target} ravlo_qt_conf PREFIX /qt/etc BASE ${PROJECT_SOURCE_DIR}/web FILES ${PROJECT_SOURCE_DIR}/web/qt.conf)
+
+  # The faces, cut down to every character of the game's words and of Qt's
+  # words above.
+  set(faces_dir ${PROJECT_BINARY_DIR}/web/fonts)
   file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
   set(outputs)
   foreach(face ${web_faces})

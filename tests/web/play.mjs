@@ -197,6 +197,9 @@ async function playToTheEnd(game, check = async () => {}) {
   return taunt.text;
 }
 
+// Qt's word for a text box's undo, as Qt's translations (qtbase_<code>.qm) say it.
+const QT_UNDO = { 'zh-TW': '復原(&U)', en: '&Undo', 'zh-CN': '撤消(&U)' };
+
 async function menu(game, menuName, item) {
   await game.click(menuName, { window: 'Form1' });
   await game.click(item);
@@ -275,9 +278,16 @@ const scenarios = {
     return `the first click took effect each time: ${seen.join(', ')}`;
   },
 
-  // Restart, help, about and the end command.
+  // A text box's own menu, restart, help, about and the end command.
   async menus(game) {
     await game.windowShown('FormNewgame');
+    // The name box's menu is Qt's, in Qt's words for the game's language.
+    await game.click('p_name', { window: 'FormNewgame', button: 'right' });
+    const undo = QT_UNDO[game.lang];
+    await game.waitFor(`"${undo}" in the name box's menu`, (list) => list.some((w) => w.class === 'QAction' && w.text.startsWith(undo)));
+    await game.shot('text-box-menu');
+    await game.page.keyboard.press('Escape');
+    await game.waitFor('the menu gone', (list) => !list.some((w) => w.class === 'QAction' && w.text.startsWith(undo)) && list);
     await game.click('start_game', { window: 'FormNewgame' });
     await game.windowGone('FormNewgame');
     await game.click('Command1(12)', { window: 'Form1' });
@@ -286,6 +296,10 @@ const scenarios = {
     await menu(game, 'help', 'help_form');
     const help = await game.windowShown('HelpForm');
     await game.shot('help');
+    // The modal window blocks the main window, its close box too.
+    await game.closeBox('Form1');
+    await sleep(500);
+    if (await game.page.evaluate(() => !document.getElementById('message').hidden)) throw new Error('the game ended under the help window');
     await game.closeBox('HelpForm');
     await game.windowGone('HelpForm');
     await menu(game, 'help', 'about');

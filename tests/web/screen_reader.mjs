@@ -13,7 +13,8 @@
 //   assertive live region; then the computer's cells read 1 to 25;
 // - the hand entry, opened by its option and its start, takes all 25 numbers,
 //   gives the last back by the context-menu action, and starts;
-// - help and about open from the menu's elements.
+// - help and about open from the menu's elements, and close by their close
+//   boxes' elements; while one is open, the main window's elements do nothing.
 //
 // Chromium's tree is its own accessibility tree (DevTools' Accessibility
 // domain). Firefox's is read from the layer's roles and names in the DOM, and
@@ -31,6 +32,9 @@ const SOURCES = {
   nameBox: '請輸入您的大名:', target: '勝利條件', lines: '得到 %1 條勝利',
 };
 const CODES = { 'zh-TW': null, en: 'en', 'zh-CN': 'zh_CN' };
+// A window's close box is named with Qt's own word for a title bar's close
+// box, as Qt's translations (qtbase_<code>.qm) say it.
+const CLOSE = { 'zh-TW': '關閉', en: 'Close', 'zh-CN': '关闭' };
 
 function wordsFor(lang) {
   const code = CODES[lang];
@@ -55,6 +59,7 @@ function wordsFor(lang) {
   words.alert = words.alert.replace('%1', '');
   // A name box is named by its label's words, blanks folded (as Qt's simplified()).
   words.nameBox = words.nameBox.replace(/\s+/g, ' ').trim();
+  words.close = CLOSE[lang];
   return words;
 }
 const DIGIT = /[0-9\uff10-\uff19]/;
@@ -160,6 +165,19 @@ export class Reader {
   async focus(node) {
     if (this.browser === 'chromium') await this.session.send('DOM.focus', { backendNodeId: node.backend });
     else await this.page.evaluate((id) => window.ravloReaderTargets.get(id).focus(), node.target);
+  }
+
+  // Where an element lies on the page (CSS px): touch exploration finds it there.
+  async rect(node) {
+    if (this.browser === 'chromium') {
+      const { model } = await this.session.send('DOM.getBoxModel', { backendNodeId: node.backend });
+      const [x0, y0, x1, , , y2] = model.border;
+      return { left: x0, top: y0, right: x1, bottom: y2 };
+    }
+    return this.page.evaluate((id) => {
+      const { left, top, right, bottom } = window.ravloReaderTargets.get(id).getBoundingClientRect();
+      return { left, top, right, bottom };
+    }, node.target);
   }
 
   // A screen reader's press: a click on the element, as its default action is.
@@ -394,13 +412,42 @@ export async function screenReaderRun(game, browser, lang) {
   check(all(board(tree, said).main).some((n) => n.role === 'grid' && n.name === 'Ada Lovelace'), 'the player\'s board is not named as typed');
   check(coveredStrings(said, tree) === firstDeal, 'the covered board reads differently in another deal');
 
-  // Help and about, from the menu's elements.
-  for (const item of [said.helpItem, said.about]) {
+  // Help and about, from the menu's elements, each closed by its close box's.
+  const closeBox = (window) => window.children.find((n) => n.role === 'button' && n.name === said.close);
+  check(closeBox(main(tree)), `the main window has no close box named "${said.close}"`);
+  for (const [item, blockedToo] of [[said.helpItem, true], [said.about, false]]) {
     await pressNamed(reader, main, 'menuitem', said.help);
     await pressNamed(reader, (t) => windows(t, 'menu')[0], 'menuitem', item);
+    tree = await reader.waitFor(`"${item}" open`, (t) => windows(t, 'dialog').length === 1 && t);
+    const shown = windows(tree, 'dialog')[0];
+    log.push(`"${shown.name}" open: ${all(shown).filter((n) => n.role === 'text').length} texts`);
+    if (blockedToo) {
+      // The main window under it takes no press: not its menu, not its close box.
+      await reader.press(all(main(tree)).find((n) => n.role === 'menuitem' && n.name === said.help));
+      await reader.press(closeBox(main(tree)));
+      await new Promise((resolve) => setTimeout(resolve, 600));
+      const after = await reader.tree();
+      check(windows(after, 'menu').length === 0, 'the main window\'s menu opened under a modal window');
+      check(main(after) && windows(after, 'dialog').length === 1, 'the main window closed under a modal window');
+      check(await game.page.evaluate(() => document.getElementById('message').hidden), 'the game ended under a modal window');
+    }
+    const box = closeBox(shown);
+    check(box, `"${shown.name}" has no close box named "${said.close}"`);
+    // It lies over the close box drawn at the right of the title bar (4 px
+    // frame, 18 px bar, 14 px box), as a finger exploring the screen finds it.
+    const fold = (text) => text.replace(/\s+/g, ' ');  // as Chromium's tree names it
+    const drawn = (await game.widgets()).find((w) => w.isWindow && fold(w.text) === fold(shown.name));
+    check(drawn, `the game shows no window "${shown.name}"`);
+    const [x, y] = await game.onPage(drawn.frame[0] + drawn.frame[2] - 4 - 9, drawn.frame[1] + 4 + 9);
+    const at = await reader.rect(box);
+    check(at.left < x && x < at.right && at.top < y && y < at.bottom,
+          `"${shown.name}"'s close box lies at ${JSON.stringify(at)}, drawn at ${x}, ${y}`);
+    await reader.press(box);
+    tree = await reader.waitFor(`"${shown.name}" closed`, (t) => windows(t, 'dialog').length === 0 && t);
   }
-  tree = await reader.waitFor('help and about', (t) => windows(t, 'dialog').length === 2 && t);
-  const texts = windows(tree, 'dialog').map((d) => `${d.name}: ${all(d).filter((n) => n.role === 'text').length} texts`);
-  log.push(`help and about open (${texts.join('; ')})`);
+  // The main window takes presses again.
+  await pressNamed(reader, main, 'menuitem', said.help);
+  tree = await reader.waitFor('the help menu', (t) => windows(t, 'menu').length === 1 && t);
+  log.push(`help and about closed by "${said.close}"`);
   return { log, tree };
 }
