@@ -65,7 +65,10 @@ function watchFirstPaint(names) {
     return names.every((name) => list.some((w) => w.isWindow && w.name === name));
   };
   const frame = () => {
-    if (shown()) requestAnimationFrame(() => { window.ravloPainted = performance.now(); });
+    if (shown()) {
+      window.ravloShown = performance.now();
+      requestAnimationFrame(() => { window.ravloPainted = performance.now(); });
+    }
     else requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
@@ -98,16 +101,18 @@ async function visit(browser, server, names, { lang = 'zh-TW', context = null, v
   await page.evaluateOnNewDocument(watchFirstPaint, names);
   await page.goto(`${url}?lang=${lang}`);
   await page.waitForFunction(() => window.ravloPainted !== undefined, { timeout: 60000, polling: 50 });
-  const painted = await page.evaluate(() => window.ravloPainted);
+  const [shown, painted] = await page.evaluate(() => [window.ravloShown, window.ravloPainted]);
   const layer = await page.evaluate(() => window.ravloLayer);
-  // The page's own marks: the files downloaded, the program compiled.
-  const marks = await page.evaluate(() => ['ravlo-downloaded', 'ravlo-compiled']
+  // The page's own marks: the service worker ready (and the check for a new
+  // build done), the files downloaded and the program compiled, the program
+  // instantiated and about to start.
+  const marks = await page.evaluate(() => ['ravlo-kept', 'ravlo-downloaded', 'ravlo-compiled']
     .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN));
   // The worker's files of a first visit may still be on their way.
   await sleep(300);
   const requests = server.server.sent.slice(sentBefore);
   const fetched = requests.filter((request) => request.status === 200).map((request) => request.path);
-  return { context, page, painted, layer, marks, fetched, requests };
+  return { context, page, shown, painted, layer, marks, fetched, requests };
 }
 
 // What the host sends for each file fetched (as often as it was): raw, or its
@@ -236,9 +241,10 @@ try {
     // In turn, so that what else the machine does falls on both alike.
     for (const [which, server, names] of [['game', game, ['Form1', 'FormNewgame']], ['floor', floor, ['EmptyWindow']]]) {
       const seen = await visit(browser, server, names);
-      if (process.env.RAVLO_BENCH_TRACE) {
-        console.error(`${which} ${run}: downloaded ${Number(seen.marks[0]).toFixed(0)}, compiled ${Number(seen.marks[1]).toFixed(0)}, painted ${seen.painted.toFixed(0)} ms`);
-      }
+      const trace = (visit, { marks, shown, painted }) => process.env.RAVLO_BENCH_TRACE
+        && console.error(`${which} ${run}, ${visit} visit: ` + [...marks, shown, painted].map((time, i) => `${['worker ready',
+          'downloaded and compiled', 'instantiated', 'windows shown', 'painted'][i]} ${Number(time ?? NaN).toFixed(0)}`).join(', ') + ' ms');
+      trace('first', seen);
       starts[which].push(seen.painted);
       if (which === 'game' && seen.layer !== undefined) layers.push(seen.layer);
       if (run === 0) sent[which] = bytes(which === 'game' ? gameDir : floorDir, seen.fetched);
@@ -247,6 +253,7 @@ try {
       // first visit's files.
       await sleep(2000);
       const again = await visit(browser, server, names, { context: seen.context });
+      trace('second', again);
       seconds[which].push(again.painted);
       if (run === 0) {
         secondSent[which] = { requests: again.requests.map((request) => `${request.path} ${request.status}`),

@@ -136,10 +136,14 @@
     bytesText.textContent = megabytes(done) + ' / ' + megabytes(total);
   }
 
-  // One file's bytes, counted as they arrive.
-  async function download(file) {
+  async function fetched(file) {
     const response = await fetch(file.name);
     if (!response.ok) throw new Error(file.name + ': ' + response.status + ' ' + response.statusText);
+    return response;
+  }
+
+  // A response's bytes, counted as they arrive; with keep false, only counted.
+  async function read(response, keep = true) {
     if (!response.body || !response.body.getReader) {
       const whole = new Uint8Array(await response.arrayBuffer());
       progress(whole.length);
@@ -151,14 +155,32 @@
     for (;;) {
       const { done: end, value } = await reader.read();
       if (end) break;
-      chunks.push(value);
+      if (keep) chunks.push(value);
       length += value.length;
       progress(value.length);
     }
-    const whole = new Uint8Array(length);
+    const whole = new Uint8Array(keep ? length : 0);
     let at = 0;
     for (const chunk of chunks) { whole.set(chunk, at); at += chunk.length; }
     return whole;
+  }
+
+  async function download(file) { return read(await fetched(file)); }
+
+  // The program, compiled from the browser's own response as it arrives. Only
+  // code compiled from a response can the browser keep for the next visit (by
+  // its address, from its cache or the worker's; Chromium keeps it once
+  // enough of it has been optimised), never code compiled from bytes in
+  // memory. A copy of the response counts the bytes for the bar. A host that
+  // does not call the file WebAssembly gets its bytes compiled instead.
+  async function compile(file) {
+    const response = await fetched(file);
+    const type = (response.headers.get('Content-Type') || '').split(';')[0].trim();
+    if (!WebAssembly.compileStreaming || type !== 'application/wasm') {
+      return WebAssembly.compile(await read(response));
+    }
+    const [module] = await Promise.all([WebAssembly.compileStreaming(response), read(response.clone(), false)]);
+    return module;
   }
 
   function runScript(bytes) {
@@ -177,11 +199,14 @@
     // Kept for the next visits and offline (web/keep-offline.js); a new build
     // found starts the page again.
     if (await window.ravloKeepOffline() === 'reloading') return;
-    progress(0);
-    const loaded = await Promise.all(files.map(download));
     // Marks on the page's timeline, for the bench (bench/web.mjs).
+    performance.mark('ravlo-kept');
+    progress(0);
+    const program = files.find((file) => file.name === 'ravlo.wasm');
+    const others = files.filter((file) => file !== program);
+    const [module, ...loaded] = await Promise.all([compile(program), ...others.map(download)]);
     performance.mark('ravlo-downloaded');
-    const byName = new Map(files.map((file, i) => [file.name, loaded[i]]));
+    const byName = new Map(others.map((file, i) => [file.name, loaded[i]]));
     await runScript(byName.get('ravlo.js'));
     const faces = files.filter((file) => file.face);
 
@@ -208,8 +233,8 @@
       qtContainerElements: [fitted.canvas],
       locateFile: (name) => name,
       instantiateWasm: (imports, ready) => {
-        WebAssembly.instantiate(byName.get('ravlo.wasm'), imports).then(
-          (result) => ready(result.instance, result.module),
+        WebAssembly.instantiate(module, imports).then(
+          (instance) => ready(instance, module),
           (error) => show(say.failed + reason(error), say.reload));
         return {};
       },

@@ -3,7 +3,7 @@
 // on each (by taps on the phones, by the mouse on the tablet and the desktop),
 // every window checked against the viewport and the cells' size reported; and
 // a resize and a rotation mid-game, and in the hand entry three deep, with
-// the game's state unchanged. Each screen runs in one browser: both would test
+// the game's state unchanged and, mid-game, its main window drawn as before. Each screen runs in one browser: both would test
 // the same page at the same size.
 
 // The screens: CSS pixels, device pixels per CSS pixel, a finger or a mouse.
@@ -57,6 +57,33 @@ export async function openCell(game) {
 export async function state(game) {
   return JSON.stringify((await game.widgets()).filter((w) => w.class !== 'QTipLabel')
     .map((w) => [w.name, w.window, w.text, w.enabled, w.rows, w.isWindow ? w.frame : [w.x, w.y, w.width, w.height]]));
+}
+
+// A window as the page shows it, in the page's pixels.
+async function picture(game, name) {
+  const fit = await game.page.evaluate(() => window.ravloFit);
+  const [x, y, width, height] = (await game.windowShown(name)).frame;
+  return game.page.screenshot({ encoding: 'base64', clip: { x: fit.left + x * fit.scale, y: fit.top + y * fit.scale,
+                                                             width: width * fit.scale, height: height * fit.scale } });
+}
+
+// The share of two pictures' pixels that differ by more than a shade.
+async function differing(game, one, other) {
+  return game.page.evaluate(async (pictures) => {
+    const [a, b] = await Promise.all(pictures.map(async (png) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    }));
+    if (a.width !== b.width || a.height !== b.height) return 1;
+    let count = 0;
+    for (let i = 0; i < a.data.length; i += 4) {
+      if ([0, 1, 2].some((c) => Math.abs(a.data[i + c] - b.data[i + c]) > 24)) ++count;
+    }
+    return count / (a.width * a.height);
+  }, [one, other]);
 }
 
 async function refitTo(game, screen) {
@@ -119,7 +146,34 @@ export function screenScenarios({ playToTheEnd, menu }) {
     resize: {
       screen: { ...screens.desktop_1280, hasTouch: true }, browsers: ['chromium'], languages: ['zh-TW'],
       async run(game) {
-        // Three deep in the hand entry, a few numbers placed, then turned.
+        // Mid-game, first, so that the main window's picture before the fits
+        // is its own paint, with no fit before it: resized, turned, and back.
+        await game.windowShown('FormNewgame');
+        await game.click('start_game', { window: 'FormNewgame' });
+        await game.windowGone('FormNewgame');
+        for (let call = 1; call <= 3; ++call) {
+          await game.click((await openCell(game)).name, { window: 'Form1' });
+          await game.waitFor(`the player's call ${call}`, (list) => list.find((w) => w.name === 'playerList' && w.rows.length >= call));
+          await game.waitFor(`the computer's reply ${call}`, (list) => list.find((w) => w.name === 'pcList' && w.rows.length >= call));
+        }
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const seen = await state(game);
+        const painted = await picture(game, 'Form1');
+        for (const screen of [screens.desktop_1920, screens.phone_landscape, screens.phone_portrait, screens.desktop_1280]) {
+          await refitTo(game, screen);
+          await withinTheViewport(game, `mid-game at ${screen.width} x ${screen.height}`);
+          if (await state(game) !== seen) throw new Error(`the game changed when fitted to ${screen.width} x ${screen.height}`);
+        }
+        // Back on the first screen, the main window is drawn as it was before:
+        // every control painted again at each fit, none left as it was.
+        const changed = await differing(game, painted, await picture(game, 'Form1'));
+        await game.shot('resized-mid-game');
+        if (changed > 0.001) {
+          throw new Error(`back at ${screens.desktop_1280.width} x ${screens.desktop_1280.height}, ` +
+                          `${(changed * 100).toFixed(2)} % of the main window's pixels differ from its picture before the fits`);
+        }
+        // A new game, three deep in the hand entry, a few numbers placed, then turned.
+        await menu(game, 'game', 'newgame');
         await game.windowShown('FormNewgame');
         for (let depth = 1; depth <= 3; ++depth) {
           await game.toHandEntry();
@@ -137,20 +191,6 @@ export function screenScenarios({ playToTheEnd, menu }) {
         for (let i = 5; i < 25; ++i) await game.click(`decide(${i})`, { window: 'user_num' });
         await game.click('start', { window: 'user_num' });
         await game.windowGone('user_num');
-        // Mid-game: resized, turned, and back.
-        for (let call = 1; call <= 3; ++call) {
-          await game.click((await openCell(game)).name, { window: 'Form1' });
-          await game.waitFor(`the player's call ${call}`, (list) => list.find((w) => w.name === 'playerList' && w.rows.length >= call));
-          await game.waitFor(`the computer's reply ${call}`, (list) => list.find((w) => w.name === 'pcList' && w.rows.length >= call));
-        }
-        await new Promise((resolve) => setTimeout(resolve, 500));
-        const seen = await state(game);
-        for (const screen of [screens.desktop_1920, screens.phone_landscape, screens.phone_portrait, screens.desktop_1280]) {
-          await refitTo(game, screen);
-          await withinTheViewport(game, `mid-game at ${screen.width} x ${screen.height}`);
-          if (await state(game) !== seen) throw new Error(`the game changed when fitted to ${screen.width} x ${screen.height}`);
-        }
-        await game.shot('resized-mid-game');
         await playToTheEnd(game);
         return 'resized and turned mid-game and three deep in the hand entry; the game went on unchanged';
       },
