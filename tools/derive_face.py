@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Derives the game's Simplified Chinese face from Noto Sans CJK SC.
 
-    derive_face.py SOURCE.ttc OUT.otf STYLE TRANSLATION.ts
+    derive_face.py SOURCE.ttc OUT.otf STYLE TRANSLATION.ts...
 
 Noto's own line is 1.448 em (17.4 px at the windows' 12 px) where the windows
 give a line of about 13 px, so its texts would not fit. The copy keeps Noto's
@@ -13,7 +13,7 @@ down, 13.2 px at 12 px, which Qt lays out 14 px apart: the Chinese glyphs reach
 three lines still draw within the about window's 41 px, and the two pixels
 below the baseline keep the tail of a y or p in a group box's title, which
 clips at the line. It holds
-printable ASCII and the characters of the translation and no more: 0.1 MB, where GB 2312 made 3.4 MB and cost start-up two fifths
+printable ASCII and the characters of the translations given (the game's; on the web, Qt's own words too) and no more: 0.1 MB, where GB 2312 made 3.4 MB and cost start-up two fifths
 more time (a name typed in other characters is drawn in a fallback face). It is
 renamed, as the SIL Open Font License asks of a modified font.
 Nothing in it depends on the time or the build folder: the same input gives
@@ -33,8 +33,11 @@ ASCENT, DESCENT = 900, -200  # 1.10 em of the source's 1000 units
 USE_TYPO_METRICS = 1 << 7
 
 
-def wanted_characters(ts_path):
-    return {chr(c) for c in range(0x20, 0x7F)} | translated_characters(ts_path)
+def wanted_characters(ts_paths):
+    wanted = {chr(c) for c in range(0x20, 0x7F)}
+    for ts_path in ts_paths:
+        wanted |= translated_characters(ts_path)
+    return wanted
 
 
 def translated_characters(ts_path):
@@ -88,10 +91,10 @@ def rename(font, style):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) < 5:
         sys.exit(__doc__)
-    source, out, style, ts_path = argv[1:]
-    characters = wanted_characters(ts_path)
+    source, out, style = argv[1:4]
+    characters = wanted_characters(argv[4:])
     font = source_font(source)
     options = subset.Options()
     options.hinting = True

@@ -5,17 +5,19 @@
 The web has no Qt installed beside it to load Qt's words from, as a desktop
 does: the page would show a text box's own menu in English in every language.
 So the words Qt itself gives the game's controls are built into the program,
-and only those: all of Qt's words would add 0.1 MB to a first visit.
+and only those: all of Qt's words would add 0.1 MB to a first visit, and the Simplified
+Chinese face would have to hold their characters too.
 
 Usage: qt-words.py QTBASE_TS OUT_TS
 """
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# The standard buttons and a text box's own menu; and the name a window's
-# close box is given in the page's screen-reader layer (Qt's own, for a title
-# bar's close box).
-CONTEXTS = {'QPlatformTheme', 'QDialogButtonBox', 'QMessageBox', 'QLineEdit', 'QWidgetTextControl'}
+# A text box's own menu (the name boxes', the about window's credit box's);
+# and the name a window's close box is given in the page's screen-reader layer
+# (Qt's own, for a title bar's close box). The game shows no standard button
+# and no message box's own words.
+CONTEXTS = {'QLineEdit', 'QWidgetTextControl'}
 MESSAGES = {('QMdiSubWindow', 'Close')}
 
 

@@ -89,6 +89,39 @@ function(ravlo_web_game target)
   endforeach()
 endfunction()
 
+# Qt's own words for the controls the game uses, to be built in (web/qt-words.py
+# says which and why): sets RAVLO_WEB_QT_WORDS_TS and _QM (both languages') and
+# RAVLO_WEB_QT_WORDS_ZH_CN (the .ts whose characters Ravlo Sans SC must hold, as
+# the page has no other face to fall back on). Called where the game's target
+# and faces are made (src/ui), before either.
+function(ravlo_web_qt_words)
+  set(all_ts_files)
+  set(all_qm_files)
+  foreach(code zh_TW zh_CN)
+    set(all_ts ${PROJECT_BINARY_DIR}/web/qtbase_${code}.ts)
+    set(ts ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_${code}.ts)
+    set(qm ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_${code}.qm)
+    add_custom_command(OUTPUT ${all_ts}
+      COMMAND ${RAVLO_LCONVERT} -i /usr/share/qt6/translations/qtbase_${code}.qm -o ${all_ts}
+      DEPENDS /usr/share/qt6/translations/qtbase_${code}.qm
+      VERBATIM)
+    add_custom_command(OUTPUT ${ts}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/web/qt-words
+      COMMAND ${RAVLO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/qt-words.py ${all_ts} ${ts}
+      DEPENDS ${PROJECT_SOURCE_DIR}/web/qt-words.py ${all_ts}
+      VERBATIM)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${RAVLO_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts}
+      VERBATIM)
+    list(APPEND all_ts_files ${ts})
+    list(APPEND all_qm_files ${qm})
+  endforeach()
+  set(RAVLO_WEB_QT_WORDS_TS ${all_ts_files} PARENT_SCOPE)
+  set(RAVLO_WEB_QT_WORDS_QM ${all_qm_files} PARENT_SCOPE)
+  set(RAVLO_WEB_QT_WORDS_ZH_CN ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_zh_CN.ts PARENT_SCOPE)
+endfunction()
+
 # Called once the game's target exists (src/ui).
 function(ravlo_setup_web target)
   ravlo_web_game(${target})
@@ -99,34 +132,12 @@ function(ravlo_setup_web target)
   target_link_libraries(empty_window_web PRIVATE Qt6::Widgets ravlo_strict_qt)
   ravlo_web_program(empty_window_web)
 
-  # Qt's own words for the controls the game uses, built in (web/qt-words.py
-  # says which and why) where web/qt.conf tells Qt its translations are.
-  set(qt_words)
-  set(qt_words_qm)
-  foreach(code zh_TW zh_CN)
-    set(all_ts ${PROJECT_BINARY_DIR}/web/qtbase_${code}.ts)
-    set(ts ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_${code}.ts)
-    set(qm ${PROJECT_BINARY_DIR}/web/qt-words/qtbase_${code}.qm)
-    add_custom_command(OUTPUT ${all_ts}
-      COMMAND ${RAVLO_LCONVERT} -i /usr/share/qt6/translations/qtbase_${code}.qm -o ${all_ts}
-      DEPENDS /usr/share/qt6/translations/qtbase_${code}.qm
-      VERBATIM)
-    add_custom_command(OUTPUT ${ts}
-      COMMAND ${RAVLO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/qt-words.py ${all_ts} ${ts}
-      DEPENDS ${PROJECT_SOURCE_DIR}/web/qt-words.py ${all_ts}
-      VERBATIM)
-    add_custom_command(OUTPUT ${qm}
-      COMMAND ${RAVLO_LRELEASE} -silent ${ts} -qm ${qm}
-      DEPENDS ${ts}
-      VERBATIM)
-    list(APPEND qt_words ${ts})
-    list(APPEND qt_words_qm ${qm})
-  endforeach()
-  qt_add_resources(${target} ravlo_qt_words PREFIX /qt-i18n BASE ${PROJECT_BINARY_DIR}/web/qt-words FILES ${qt_words_qm})
+  # Qt's own words (ravlo_web_qt_words), where web/qt.conf tells Qt its translations are.
+  qt_add_resources(${target} ravlo_qt_words PREFIX /qt-i18n BASE ${PROJECT_BINARY_DIR}/web/qt-words
+                   FILES ${RAVLO_WEB_QT_WORDS_QM})
   qt_add_resources(${target} ravlo_qt_conf PREFIX /qt/etc BASE ${PROJECT_SOURCE_DIR}/web FILES ${PROJECT_SOURCE_DIR}/web/qt.conf)
 
-  # The faces, cut down to every character of the game's words and of Qt's
-  # words above.
+  # The faces, cut down to every character of the game's words and of Qt's.
   set(faces_dir ${PROJECT_BINARY_DIR}/web/fonts)
   file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
   set(outputs)
@@ -136,11 +147,12 @@ function(ravlo_setup_web target)
   endforeach()
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${RAVLO_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/cut-faces.py ${faces_dir}
-            --text ${RAVLO_TS_FILES} ${game_sources} --qt-words ${qt_words} --face ${web_faces}
-    DEPENDS ${PROJECT_SOURCE_DIR}/web/cut-faces.py ${RAVLO_TS_FILES} ${game_sources} ${qt_words}
+            --text ${RAVLO_TS_FILES} ${game_sources} --qt-words ${RAVLO_WEB_QT_WORDS_TS} --face ${web_faces}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/cut-faces.py ${RAVLO_TS_FILES} ${game_sources} ${RAVLO_WEB_QT_WORDS_TS}
     COMMENT "Cutting the faces down to the game's characters"
     VERBATIM)
-  # Ravlo Sans SC (src/ui/CMakeLists.txt), already cut down to the translation's characters.
+  # Ravlo Sans SC (src/ui/CMakeLists.txt), already cut down to the translation's
+  # characters and Qt's (RAVLO_WEB_QT_WORDS_ZH_CN).
   foreach(face ${ravlo_faces})
     get_filename_component(name ${face} NAME)
     add_custom_command(OUTPUT ${faces_dir}/${name}
