@@ -3,7 +3,8 @@
 // alone (web/accessibility_mirror.cpp): no canvas coordinates, no mouse.
 // The same questions as the AT-SPI run on Linux (tests/ui/atspi/play_game.py):
 // - the new-game dialog's start button is found by its name and pressed;
-// - every cell tells its board and place, and nothing else, in its description;
+// - every cell tells its board and place, and nothing else, in its description,
+//   and the player's cells' elements lie over the cells drawn;
 // - while the covers lie on the computer's board its cells are named as
 //   covered, and no node of the main window but the player's cells, the
 //   lists and the scores says a digit; two deals give the same strings there;
@@ -294,6 +295,22 @@ async function firefoxNames(reader, b) {
   for (const cell of b.player) check(await count(cell.name) === 1, `Firefox's tree has no one cell "${cell.name}"`);
 }
 
+// Each player's cell's element lies over the cell drawn, at the page's scale:
+// touch exploration finds a control where it is drawn.
+async function checkOverTheCells(game, reader, b) {
+  const drawn = (await game.widgets()).filter((w) => w.window === 'Form1' && /^Command1\(/.test(w.name));
+  for (const cell of b.player) {
+    const number = numberOf(reader.said, cell);
+    const under = drawn.find((w) => w.text === number);
+    check(under, `no cell of the player's board is drawn with ${number}`);
+    const [left, top] = await game.onPage(under.x, under.y);
+    const [right, bottom] = await game.onPage(under.x + under.width, under.y + under.height);
+    const at = await reader.rect(cell);
+    const off = Math.max(Math.abs(at.left - left), Math.abs(at.top - top), Math.abs(at.right - right), Math.abs(at.bottom - bottom));
+    check(off < 1, `the element of cell ${number} lies at ${JSON.stringify(at)}, the cell is drawn at ${[left, top, right, bottom]}`);
+  }
+}
+
 const live = (tree, role) => all(tree).filter((n) => n.role === role).map((n) => all(n).filter((k) => k.role === 'text').map((k) => k.name).join(' ')).join(' ');
 
 export async function screenReaderRun(game, browser, lang) {
@@ -316,6 +333,7 @@ export async function screenReaderRun(game, browser, lang) {
   check(numbers.join() === Array.from({ length: 25 }, (_, i) => i + 1).join(), `the player's cells read ${numbers}`);
   await checkAgainstProbe(game, said, b, 'after the deal');
   if (browser === 'firefox') await firefoxNames(reader, b);
+  await checkOverTheCells(game, reader, b);
 
   // Called cell by cell, checked after every exchange, to the closing remark.
   let alert = null;
