@@ -268,8 +268,8 @@ private:
     {
         for (Interface* at = node; at; at = at->parent()) {
             if (!is_window(at)) continue;
-            const QWindow* handle = static_cast<const QWidget*>(at->object())->windowHandle();
-            return handle && QGuiApplicationPrivate::instance()->isWindowBlocked(const_cast<QWindow*>(handle));
+            QWindow* handle = static_cast<QWidget*>(at->object())->windowHandle();
+            return handle && QGuiApplicationPrivate::instance()->isWindowBlocked(handle);
         }
         return false;
     }
