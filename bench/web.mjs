@@ -115,6 +115,14 @@ async function visit(browser, server, names, { lang = 'zh-TW', context = null, v
   return { context, page, shown, painted, layer, marks, fetched, requests };
 }
 
+// With RAVLO_BENCH_TRACE set, a visit's phases on the page's timeline.
+function trace(which, run, kind, { marks, shown, painted }) {
+  if (!process.env.RAVLO_BENCH_TRACE) return;
+  const phases = ['worker ready', 'downloaded and compiled', 'instantiated', 'windows shown', 'painted'];
+  const times = [...marks, shown, painted].map((time, i) => `${phases[i]} ${Number(time ?? NaN).toFixed(0)}`);
+  console.error(`${which} ${run}, ${kind} visit: ${times.join(', ')} ms`);
+}
+
 // What the host sends for each file fetched (as often as it was): raw, or its
 // brotli or gzip copy.
 function bytes(dir, files) {
@@ -241,10 +249,7 @@ try {
     // In turn, so that what else the machine does falls on both alike.
     for (const [which, server, names] of [['game', game, ['Form1', 'FormNewgame']], ['floor', floor, ['EmptyWindow']]]) {
       const seen = await visit(browser, server, names);
-      const trace = (visit, { marks, shown, painted }) => process.env.RAVLO_BENCH_TRACE
-        && console.error(`${which} ${run}, ${visit} visit: ` + [...marks, shown, painted].map((time, i) => `${['worker ready',
-          'downloaded and compiled', 'instantiated', 'windows shown', 'painted'][i]} ${Number(time ?? NaN).toFixed(0)}`).join(', ') + ' ms');
-      trace('first', seen);
+      trace(which, run, 'first', seen);
       starts[which].push(seen.painted);
       if (which === 'game' && seen.layer !== undefined) layers.push(seen.layer);
       if (run === 0) sent[which] = bytes(which === 'game' ? gameDir : floorDir, seen.fetched);
@@ -253,7 +258,7 @@ try {
       // first visit's files.
       await sleep(2000);
       const again = await visit(browser, server, names, { context: seen.context });
-      trace('second', again);
+      trace(which, run, 'second', again);
       seconds[which].push(again.painted);
       if (run === 0) {
         secondSent[which] = { requests: again.requests.map((request) => `${request.path} ${request.status}`),

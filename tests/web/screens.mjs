@@ -3,8 +3,9 @@
 // on each (by taps on the phones, by the mouse on the tablet and the desktop),
 // every window checked against the viewport and the cells' size reported; and
 // a resize and a rotation mid-game, and in the hand entry three deep, with
-// the game's state unchanged and, mid-game, its main window drawn as before. Each screen runs in one browser: both would test
-// the same page at the same size.
+// the game's state unchanged and, mid-game, its main window drawn as before.
+// Each screen runs in one browser: both would test the same page at the same
+// size.
 
 // The screens: CSS pixels, device pixels per CSS pixel, a finger or a mouse.
 export const screens = {
