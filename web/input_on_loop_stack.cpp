@@ -20,6 +20,12 @@
 // click's place: it landed beside its own button, and the click was lost.
 // What a mouse event says is copied out now, and the event is made anew just
 // before it is handled.
+//
+// While no loop waits (a game played in the main window), what is handed on
+// is handled as soon as the browser's call has returned, in a microtask: a
+// posted event waits for Qt's zero timer, and Chromium runs timers only after
+// the frame that follows an input, so each click was handled a whole frame
+// late, and painted in the frame after that.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -29,7 +35,25 @@
 #include <QPointer>
 #include <QSet>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace {
+
+// While a loop's stack lies suspended, and until its resume (a zero timer,
+// asked for by the posting) has rewound it, asyncify keeps that stack's data:
+// then only the loop itself may take the input.
+#ifdef __EMSCRIPTEN__
+EM_JS(void, hand_on_after_this_call, (), {
+    queueMicrotask(() => {
+        if (!Asyncify.currData) _ravlo_hand_on();
+    });
+});
+#else
+// Elsewhere (the tests on Linux) the event loop takes it next.
+void hand_on_after_this_call() {}
+#endif
 
 // A mouse event to hand on, as plain values.
 class LaterMouse : public QEvent {
@@ -84,11 +108,12 @@ protected:
         if (reposted_.remove(event)) return false;
         if (auto* mouse = dynamic_cast<QMouseEvent*>(event)) {
             QCoreApplication::postEvent(this, new LaterMouse(receiver, *mouse));
-            return true;
+        } else {
+            QEvent* copy = event->clone();
+            reposted_.insert(copy);
+            QCoreApplication::postEvent(receiver, copy);
         }
-        QEvent* copy = event->clone();
-        reposted_.insert(copy);
-        QCoreApplication::postEvent(receiver, copy);
+        hand_on_after_this_call();
         return true;
     }
 
@@ -141,3 +166,14 @@ void install_input_on_loop_stack()
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(install_input_on_loop_stack)
+
+#ifdef __EMSCRIPTEN__
+// The input handed on, and the repaints that it asks for, so that they reach
+// the frame that the browser is about to draw.
+extern "C" EMSCRIPTEN_KEEPALIVE void ravlo_hand_on()
+{
+    if (!qApp) return;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+#endif

@@ -77,6 +77,9 @@ void QtBoardView::append_to_list(Side side, const std::string& text)
 {
     QListWidget* list = controls_.lists[index(side)];
     list->addItem(from_utf8(text));
+    // Laid out now rather than on the list's zero timer, so that the number is
+    // painted with the cells crossed for it, not one frame after them.
+    list->doItemsLayout();
     describe_calls(list);
 }
 

@@ -10,7 +10,7 @@
 // given (scripts/web.sh gives it a virtual one, Xvfb).
 //
 // Usage: node tests/web/play.mjs WEB_DIR [--out DIR] [--browser chromium,firefox] [--lang zh-TW,en,zh-CN]
-//          [--scenario whole_game,hand_entry,menus,touch,close_box,reopened_dialog,screen_reader] [--pace MS]
+//          [--scenario whole_game,hand_entry,menus,touch,close_box,reopened_dialog,screen_reader,first_frame] [--pace MS]
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -324,6 +324,68 @@ const scenarios = {
     return (await screenReaderRun(game, game.browser, game.lang)).log.join('; ');
   },
 
+  // Each click on an open cell is handled within the browser's own call, and
+  // its cell and the computer's reply are drawn in the very next frame: then,
+  // read from Qt's canvas before the browser shows it, every cell of the
+  // player's board has its state's colour. (A click left to a zero timer was
+  // handled only after that frame, and drawn a frame later.)
+  async first_frame(game) {
+    await game.windowShown('FormNewgame');
+    await game.click('start_game', { window: 'FormNewgame' });
+    await game.windowGone('FormNewgame');
+    let exchanges = 0;
+    for (;;) {
+      const list = await game.widgets();
+      if (list.some((w) => w.isWindow && w.name === 'taunt')) break;
+      const called = new Set(list.filter((w) => w.rows).flatMap((w) => w.rows));
+      const open = list.find((w) => w.window === 'Form1' && /^Command1\(/.test(w.name) && !called.has(w.text));
+      if (!open) throw new Error('no open cell, and no closing remark');
+      const before = called.size;
+      const replies = list.find((w) => w.name === 'pcList').rows.length;
+      const seen = game.page.evaluate(() => new Promise((resolve) => {
+        // On the window, as the press bubbles up: after Qt's own handler on
+        // the canvas, and the frame asked for after Qt's.
+        window.addEventListener('pointerdown', () => {
+          const atPress = window.ravlo._ravlo_computer_calls();
+          requestAnimationFrame(() => {
+            const module = window.ravlo;
+            const now = JSON.parse(module.UTF8ToString(module._ravlo_widgets()));
+            const calls = new Set(now.filter((w) => w.rows).flatMap((w) => w.rows));
+            const canvas = document.getElementById('ravlo-canvas');
+            const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+            const perGamePixel = canvas.width / parseFloat(canvas.style.width);
+            const { scale, left, top } = window.ravloFit;
+            const pixel = new Uint8Array(4);
+            const cells = now.filter((w) => w.window === 'Form1' && /^Command1\(/.test(w.name)).map((w) => {
+              // Beside the number, in the cell's own colour.
+              const x = Math.floor((w.x + w.width * 0.15 + left / scale) * perGamePixel);
+              const y = Math.floor((w.y + w.height * 0.15 + top / scale) * perGamePixel);
+              gl.readPixels(x, canvas.height - 1 - y, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+              return { text: w.text, crossed: calls.has(w.text), rgb: [...pixel.slice(0, 3)] };
+            });
+            resolve({ atPress, calls: calls.size, taunt: now.some((w) => w.isWindow && w.name === 'taunt'), cells });
+          });
+        }, { once: true });
+      }));
+      await game.click(open.name, { window: 'Form1' });
+      const frame = await seen;
+      if (frame.taunt) continue;  // the deciding click: the closing remark lies over the boards
+      ++exchanges;
+      if (frame.calls !== before + 2) throw new Error(`the first frame after a click on ${open.text} came with ${frame.calls} numbers called, not ${before + 2}`);
+      if (frame.atPress !== replies + 1) {
+        throw new Error(`a click on ${open.text}: the computer's reply was not made within the press (${frame.atPress} calls of its own then, not ${replies + 1})`);
+      }
+      const red = ([r, g, b]) => r > 200 && g < 60 && b < 60;
+      const green = ([r, g, b]) => r < 60 && g > 200 && b < 60;
+      const wrong = frame.cells.filter((cell) => !(cell.crossed ? red(cell.rgb) : green(cell.rgb)));
+      if (frame.cells.length !== 25 || wrong.length) {
+        throw new Error(`the first frame after a click on ${open.text} drew ${wrong.map((cell) => `${cell.text} as rgb(${cell.rgb})${cell.crossed ? ', crossed' : ''}`).join('; ') || `${frame.cells.length} cells`}`);
+      }
+    }
+    if (exchanges < 5) throw new Error(`only ${exchanges} exchanges`);
+    return `${exchanges} exchanges, each drawn whole in the first frame after its press`;
+  },
+
   // Closing the main window ends the game as the end command does.
   async close_box(game) {
     await game.windowShown('FormNewgame');
@@ -353,6 +415,8 @@ try {
           // Firefox reads the same layer, made by the same code, in every
           // language: one language there tests what it alone can break.
           if (scenario === 'screen_reader' && browserName === 'firefox' && lang !== languages[0]) continue;
+          // How soon a click is drawn does not hang on the language.
+          if (scenario === 'first_frame' && lang !== languages[0]) continue;
           const context = await instance.createBrowserContext();
           const page = await context.newPage();
           const touch = extra ? !!extra.screen.hasTouch : scenario === 'touch';
