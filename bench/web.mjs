@@ -11,15 +11,16 @@
 //             new-game dialog (the floor's window) are shown: the frame in which
 //             Qt paints them; new browser contexts, so nothing comes from a cache
 //   exchange  a click on an open cell of the player's board, from the mouse's
-//             release to the frame that paints the computer's reply; at the page's
-//             fitted scale on a 1920 x 1080 desktop, and beside it (--today DIR)
-//             a build of the page from before the fit, which drew at 1x
+//             press (the game answers the press) to the frame that paints the
+//             computer's reply; at the page's fitted scale on a 1920 x 1080
+//             desktop, and beside it (--today DIR) a build of the page from
+//             before the fit, which drew at 1x
 //   second    a second visit, in the same browser context after a first: what it
 //   visit     downloads from the network (the page's service worker keeps the
 //             rest), and its time to the first paint
 //   the layer the screen readers' accessibility layer (web/accessibility_mirror.cpp):
 //             from navigation to its new-game dialog's first button, and from
-//             an exchange's release to the reply in the layer's computer's list
+//             an exchange's press to the reply in the layer's computer's list
 //
 // Usage: node bench/web.mjs GAME_DIR FLOOR_DIR [--runs N] [--games N] [--today DIR]
 // Prints Markdown rows for the README's table.
@@ -159,11 +160,11 @@ async function clickOn(page, name, window) {
 }
 
 // Exchanges of whole games: each click on an open cell, from the mouse's
-// release to the frame painted after the computer's list has its reply. The
+// press to the frame that paints the computer's reply. The
 // deciding click, which ends the game, is not an exchange.
 async function exchanges(page, count) {
   await page.evaluate(() => {
-    window.addEventListener('pointerup', (event) => { window.ravloReleased = event.timeStamp; }, true);
+    window.addEventListener('pointerdown', (event) => { window.ravloPressed = event.timeStamp; }, true);
   });
   const times = [];
   const layerTimes = [];
@@ -202,30 +203,35 @@ async function exchanges(page, count) {
         const layered = (result) => {
           const seen = inLayer();
           if (seen === null || performance.now() - asked > 5000) resolve(result);
-          else if (seen) resolve({ ...result, layered: performance.now() - window.ravloReleased });
+          else if (seen) resolve({ ...result, layered: performance.now() - window.ravloPressed });
           else setTimeout(() => layered(result), 0);
         };
-        const poll = () => {
+        // Looked for at the start of each frame, in the page's own callback,
+        // which runs before the one in which Qt draws: a reply seen there is
+        // drawn in that frame. (A timer would not do: Chromium runs timers
+        // only after the frame that follows an input, and so would see a
+        // reply drawn in that frame one frame late.)
+        const frame = () => {
           if (window.ravlo._ravlo_computer_calls() > before) {
-            const replied = performance.now() - window.ravloReleased;
-            requestAnimationFrame(() => layered({ ended: false, replied, took: performance.now() - window.ravloReleased }));
+            const took = performance.now() - window.ravloPressed;
+            setTimeout(() => layered({ ended: false, took }), 0);
           } else if (performance.now() - asked > 1000
                      && JSON.parse(window.ravlo.UTF8ToString(window.ravlo._ravlo_widgets())).some((w) => w.isWindow && w.name === 'taunt')) {
             resolve({ ended: true });
           } else if (performance.now() - asked > 10000) {
             resolve({ ended: false, took: NaN });
           } else {
-            setTimeout(poll, 0);
+            requestAnimationFrame(frame);
           }
         };
-        poll();
+        requestAnimationFrame(frame);
       }), before);
       await clickMiddle(page, open);
-      const { ended, took, replied, layered } = await answered;
+      const { ended, took, layered } = await answered;
       if (Number.isNaN(took)) throw new Error(`no reply in 10 s to a click on ${open.text} in game ${game + 1}`);
       if (!ended) times.push(took);
       if (!ended && layered !== undefined) layerTimes.push(layered);
-      if (process.env.RAVLO_BENCH_TRACE) console.error(`game ${game}: ${open.text} ${ended ? 'ended' : `replied ${replied.toFixed(1)}, painted ${took.toFixed(1)}`}`);
+      if (process.env.RAVLO_BENCH_TRACE) console.error(`game ${game}: ${open.text} ${ended ? 'ended' : `painted ${took.toFixed(1)}`}`);
     }
   }
   return { times, layerTimes };
