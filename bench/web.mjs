@@ -160,8 +160,8 @@ async function clickOn(page, name, window) {
 }
 
 // Exchanges of whole games: each click on an open cell, from the mouse's
-// press to the frame that paints the computer's reply. The
-// deciding click, which ends the game, is not an exchange.
+// press to the frame that paints the computer's reply. The deciding click,
+// which ends the game, is not an exchange.
 async function exchanges(page, count) {
   await page.evaluate(() => {
     window.addEventListener('pointerdown', (event) => { window.ravloPressed = event.timeStamp; }, true);

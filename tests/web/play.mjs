@@ -18,7 +18,7 @@ import process from 'node:process';
 import puppeteer from 'puppeteer-core';
 import { fingerScenarios } from './long-press.mjs';
 import { offlineScenarios } from './offline.mjs';
-import { screenScenarios } from './screens.mjs';
+import { openCell, screenScenarios } from './screens.mjs';
 import { screenReaderRun } from './screen_reader.mjs';
 import { serve, sleep } from './serve.mjs';
 
@@ -337,10 +337,8 @@ const scenarios = {
     for (;;) {
       const list = await game.widgets();
       if (list.some((w) => w.isWindow && w.name === 'taunt')) break;
-      const called = new Set(list.filter((w) => w.rows).flatMap((w) => w.rows));
-      const open = list.find((w) => w.window === 'Form1' && /^Command1\(/.test(w.name) && !called.has(w.text));
-      if (!open) throw new Error('no open cell, and no closing remark');
-      const before = called.size;
+      const open = await openCell(game);
+      const before = new Set(list.filter((w) => w.rows).flatMap((w) => w.rows)).size;
       const replies = list.find((w) => w.name === 'pcList').rows.length;
       const seen = game.page.evaluate(() => new Promise((resolve) => {
         // On the window, as the press bubbles up: after Qt's own handler on
